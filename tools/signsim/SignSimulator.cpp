@@ -1,0 +1,76 @@
+#include "SignSimulator.h"
+
+#include "FramePainter.h"
+#include "SignPacketParser.h"
+#include "StateWriter.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype BytesPerLine = 32;
+
+} // namespace
+
+SignSimulator::SignSimulator(const SimulatorOptions &options, QObject *parent)
+    : QObject(parent), m_options(options), m_printer(options.colour)
+{
+}
+
+void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connectionProblem)
+{
+    const QTime now = QTime::currentTime();
+    if (bytes.isEmpty()) {
+        print(stderr, QStringLiteral("signsim: connection closed without data%1\n")
+                          .arg(connectionProblem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(connectionProblem)));
+        return;
+    }
+    const SignPacketParser::Result packet = SignPacketParser::parse(bytes);
+    if (!packet.ok()) {
+        QString reason = packet.error;
+        if (!connectionProblem.isEmpty())
+            reason += QStringLiteral(" (connection: %1)").arg(connectionProblem);
+        m_state.countError(reason);
+        print(stderr, QStringLiteral("signsim: malformed packet rejected, nothing changed: %1\n%2")
+                          .arg(reason, hexDump(bytes)));
+    } else {
+        QStringList notes = packet.notes;
+        if (!connectionProblem.isEmpty())
+            notes.append(QStringLiteral("connection: %1").arg(connectionProblem));
+        m_state.apply(packet.commands, notes, now);
+        for (const QString &note : notes)
+            print(stderr, QStringLiteral("signsim: packet #%1: %2\n").arg(m_state.packets()).arg(note));
+        if (!m_options.quiet)
+            print(stdout, m_printer.frame(m_state.packets(), m_state, now));
+    }
+    writeFiles();
+}
+
+void SignSimulator::writeFiles()
+{
+    const QTime now = QTime::currentTime();
+    QString error;
+    if (!m_options.statePath.isEmpty() && !StateWriter::write(m_options.statePath, m_state, now, &error))
+        print(stderr, QStringLiteral("signsim: cannot write %1: %2\n").arg(m_options.statePath, error));
+    if (!m_options.pngPath.isEmpty() && !FramePainter::save(m_options.pngPath, m_state, now, &error))
+        print(stderr, QStringLiteral("signsim: cannot write %1: %2\n").arg(m_options.pngPath, error));
+}
+
+void SignSimulator::print(FILE *stream, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
+    std::fflush(stream);
+}
+
+QString SignSimulator::hexDump(const QByteArray &bytes)
+{
+    QString dump;
+    for (qsizetype offset = 0; offset < bytes.size(); offset += BytesPerLine) {
+        dump += QStringLiteral("  %1:").arg(offset, 6, 16, QLatin1Char('0'));
+        for (const char byte : bytes.mid(offset, BytesPerLine))
+            dump += QStringLiteral(" %1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+        dump += u'\n';
+    }
+    return dump;
+}

@@ -1,0 +1,108 @@
+#include "ColumnConversion.h"
+
+#include "app/LumenError.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+[[noreturn]] void refuse(const QString &columnName, const QString &text, const QString &expected)
+{
+    throw LumenError(
+        QStringLiteral("Cannot convert \"%1\" for column \"%2\" (%3)").arg(text, columnName, expected));
+}
+
+// Optional sign and ASCII digits only: no spaces, no hexadecimal, no group separators.
+std::optional<int> decimalInteger(const QString &text)
+{
+    qsizetype i = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
+    if (i == text.size())
+        return std::nullopt;
+    for (; i < text.size(); ++i) {
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 10); // refuses values beyond 32 bits
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> decimalNumber(const QString &text, QLocale locale)
+{
+    // QLocale skips surrounding spaces and reads "inf" and "nan": neither is a number on the board.
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
+    // Without this, German would read "3.4" as 34.
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<bool> booleanPrefix(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (QStringLiteral("True").startsWith(text, Qt::CaseInsensitive))
+        return true;
+    if (QStringLiteral("False").startsWith(text, Qt::CaseInsensitive))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace ColumnConversion {
+
+QVariant columnFromText(Col::Column column, const QString &text, const QLocale &regional)
+{
+    if (text.isEmpty())
+        return {};
+    const ColumnInfo &info = columnInfo(column);
+    const QString name = QLatin1String(info.name);
+    switch (info.type) {
+    case ColumnType::Integer:
+        if (const auto value = decimalInteger(text))
+            return *value;
+        refuse(name, text, QStringLiteral("an integer"));
+    case ColumnType::Float:
+        if (const auto value = decimalNumber(text, regional))
+            return *value;
+        refuse(name, text, QStringLiteral("a decimal number"));
+    case ColumnType::Boolean:
+        if (const auto value = booleanPrefix(text))
+            return *value;
+        refuse(name, text, QStringLiteral("True or False"));
+    case ColumnType::Text:
+        break;
+    }
+    return text;
+}
+
+QVariant listPlaceFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (const auto value = decimalInteger(text))
+        return *value;
+    refuse(QStringLiteral("Place"), text, QStringLiteral("an integer"));
+}
+
+QVariant listScoreFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (const auto value = decimalNumber(text, QLocale::c()))
+        return *value;
+    refuse(QStringLiteral("Score"), text, QStringLiteral("a decimal number"));
+}
+
+int listIntegerFromText(const QString &columnName, const QString &text)
+{
+    if (const auto value = decimalInteger(text))
+        return *value;
+    refuse(columnName, text, QStringLiteral("an integer"));
+}
+
+} // namespace ColumnConversion

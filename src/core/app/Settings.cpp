@@ -1,0 +1,117 @@
+#include "Settings.h"
+
+#include "LumenError.h"
+
+#include <SimpleIni.h>
+
+#include <QFile>
+#include <variant>
+
+namespace {
+
+using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*>;
+
+struct Key
+{
+    const char *name;
+    Field field;
+    bool writtenBack;
+};
+
+// In the order they are written back at shut-down.
+const Key keys[] = {
+    {"Half", &Settings::Half, true},
+    {"Use Logo", &Settings::UseLogo, true},
+    {"Wifi IP", &Settings::WifiIP, true},
+    {"Wifi Port", &Settings::WifiPort, true},
+    {"Wired IP", &Settings::WiredIP, true},
+    {"Wired Port", &Settings::WiredPort, true},
+    {"LANType", &Settings::LANType, true},
+    {"DisplayRows", &Settings::DisplayRows, true},
+    {"DisplayCharacters", &Settings::DisplayCharacters, true},
+    {"Language", &Settings::Language, true},
+    {"DisplayFont", &Settings::DisplayFont, true},
+    {"LumIndex", &Settings::LumIndex, true},
+    {"Lumiere0", &Settings::Lumiere0, true},
+    {"Lumiere1", &Settings::Lumiere1, true},
+    {"Lumiere2", &Settings::Lumiere2, true},
+    {"Lumiere3", &Settings::Lumiere3, true},
+    {"Lumiere4", &Settings::Lumiere4, true},
+    {"Lumiere5", &Settings::Lumiere5, false},
+};
+
+// Integers are decimal text; anything else keeps the default.
+void readInto(Settings &s, const Key &key, const QString &text)
+{
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(s.*member)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                s.*member = text;
+            } else {
+                bool ok = false;
+                const int value = text.trimmed().toInt(&ok, 10);
+                if (!ok)
+                    return;
+                if constexpr (std::is_same_v<T, bool>)
+                    s.*member = value != 0;
+                else
+                    s.*member = value;
+            }
+        },
+        key.field);
+}
+
+QString textOf(const Settings &s, const Key &key)
+{
+    return std::visit(
+        [&](auto member) -> QString {
+            using T = std::remove_cvref_t<decltype(s.*member)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return s.*member;
+            else if constexpr (std::is_same_v<T, bool>)
+                return s.*member ? QStringLiteral("1") : QStringLiteral("0");
+            else
+                return QString::number(s.*member);
+        },
+        key.field);
+}
+
+} // namespace
+
+QString Settings::lumiere(int level) const
+{
+    const QString *codes[] = {&Lumiere0, &Lumiere1, &Lumiere2, &Lumiere3, &Lumiere4, &Lumiere5};
+    return *codes[qBound(0, level, 5)];
+}
+
+Settings SettingsFile::read(const QString &path)
+{
+    Settings settings;
+    CSimpleIniA ini;
+    ini.SetUnicode(true);
+    if (!QFile::exists(path) || ini.LoadFile(QFile::encodeName(path).constData()) < 0)
+        return settings;
+    for (const Key &key : keys) {
+        const char *value = ini.GetValue(Section, key.name, nullptr);
+        if (value)
+            readInto(settings, key, QString::fromUtf8(value));
+    }
+    settings.LumIndex = qBound(0, settings.LumIndex, 5);
+    return settings;
+}
+
+void SettingsFile::write(const QString &path, const Settings &settings)
+{
+    CSimpleIniA ini;
+    ini.SetUnicode(true);
+    const QByteArray file = QFile::encodeName(path);
+    if (QFile::exists(path) && ini.LoadFile(file.constData()) < 0)
+        throw LumenError(QStringLiteral("Cannot read the settings file \"%1\".").arg(path));
+    for (const Key &key : keys) {
+        if (key.writtenBack)
+            ini.SetValue(Section, key.name, textOf(settings, key).toUtf8().constData());
+    }
+    if (ini.SaveFile(file.constData(), false) < 0)
+        throw LumenError(QStringLiteral("Cannot write the settings file \"%1\".").arg(path));
+}

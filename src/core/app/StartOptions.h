@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the command line can change for one run.
+struct StartOptions
+{
+    QString dataDir;      // empty: the platform's application-data folder + "Orvex/SLUtils/"
+    QString programDir;   // empty: the folder of the executable
+    bool useDisplay = false;
+    bool logging = false;
+    quint16 udpPort = 58091;
+    quint16 xferPort = 58291;
+    quint16 scanPort = 58092;
+    quint16 replyPort = 58091;
+    int signTimeoutMs = 2000;
+    int xferTimeoutMs = 5000;
+};

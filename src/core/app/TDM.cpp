@@ -1,0 +1,134 @@
+#include "TDM.h"
+
+#include "LumenError.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const char *const creationScripts[] = {
+    "NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL",
+};
+
+QString withSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+TDM::TDM(const StartOptions &options, QObject *parent)
+    : QObject(parent),
+      m_options(options),
+      m_signLink(options.signTimeoutMs),
+      m_signOutput(m_state, m_outputQueue, m_log, m_signLink),
+      m_pageWriter(m_state, m_outputQueue)
+{
+    connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
+}
+
+TDM::~TDM() = default;
+
+QString TDM::ObtainVersionInfo()
+{
+    return QStringLiteral(LUMENBOARD_VERSION);
+}
+
+void TDM::findFolders()
+{
+    m_state.ProgramFolder = withSeparator(m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                         : m_options.programDir);
+    m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("Lumenboard_Help.exe");
+    m_state.VersionText = ObtainVersionInfo();
+
+    QString dataFolder = m_options.dataDir;
+    if (dataFolder.isEmpty()) {
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (!appData.isEmpty())
+            dataFolder = appData + QStringLiteral("/Orvex/SLUtils/");
+    }
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
+        //% "Unable to locate Common Application Data folder."
+        //% "This is a Critical Error."
+        throw LumenError(qtTrId("IDS_2001") + QStringLiteral("\r\n") + qtTrId("IDS_2002"));
+    }
+    m_state.DataFolder = withSeparator(QDir(dataFolder).absolutePath());
+    for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
+        if (!QDir().mkpath(m_state.DataFolder + QLatin1String(sub)))
+            throw LumenError(QStringLiteral("Cannot create the folder \"%1\".").arg(m_state.DataFolder + QLatin1String(sub)));
+    }
+}
+
+void TDM::DataModuleCreate()
+{
+    findFolders();
+    m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_") +
+                          QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
+
+    m_tables.open(m_state.DataFolder + QStringLiteral("SLUData"));
+    for (const char *script : creationScripts)
+        TableCreate(QLatin1String(script));
+    m_tablesCreated = true;
+
+    static_cast<Settings &>(m_state) = SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
+    m_settingsRead = true;
+    m_localisation.setLanguage(m_state.Language);
+    if (m_state.Language == 2 && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
+        m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe");
+    m_state.BrightnessColour = m_state.lumiere(m_state.LumIndex);
+
+    m_state.UseDisplay = m_options.useDisplay;
+    if (m_options.logging)
+        setLoggingOn(true);
+}
+
+void TDM::setLoggingOn(bool on)
+{
+    if (on == m_state.LoggingOn)
+        return;
+    if (!on) {
+        StopLogging();
+        m_state.LoggingOn = false;
+        return;
+    }
+    try {
+        StartLogging();
+        m_state.LoggingOn = true;
+    } catch (const LumenError &error) {
+        m_errors.report(error.text());
+    }
+}
+
+void TDM::DataModuleDestroy()
+{
+    if (m_state.LoggingOn)
+        StopLogging();
+    if (!m_settingsRead)
+        return; // start-up stopped before the settings: the file on disk stays as it is
+    SettingsFile::write(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), m_state);
+    m_UpdateQueue.clear();
+    m_HostList.clear();
+    m_outputQueue.clear();
+    if (m_tablesCreated)
+        m_tables.dropAll();
+    m_tables.close();
+}
+
+void TDM::StartLogging()
+{
+    m_log.open(m_state.LogFileName);
+}
+
+void TDM::StopLogging()
+{
+    m_log.close();
+}
+
+void TDM::TableCreate(const QString &scriptFile)
+{
+    m_tables.TableCreate(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ErrorReport.h"
+#include "Localisation.h"
+#include "SharedState.h"
+#include "SortedStringList.h"
+#include "StartOptions.h"
+#include "display/OutputQueue.h"
+#include "display/PacketLog.h"
+#include "display/PageWriter.h"
+#include "display/SignOutput.h"
+#include "display/TcpSignLink.h"
+#include "store/BoardTables.h"
+
+#include <QObject>
+
+// The data module: owns the board tables, the network parts, the timers, the shared lists and
+// the settings for the whole run. Its methods are the program's central operations.
+class TDM : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDM(const StartOptions &options, QObject *parent = nullptr);
+    ~TDM() override;
+
+    // Throws LumenError when start-up cannot complete; the program must not run half-made.
+    void DataModuleCreate();
+    // Throws LumenError; the remaining shut-down steps do not run.
+    void DataModuleDestroy();
+
+    static QString ObtainVersionInfo();
+    void StartLogging();
+    void StopLogging();
+    // The "Use Logging" box: a log that cannot be opened is reported and logging stays off.
+    void setLoggingOn(bool on);
+    void TableCreate(const QString &scriptFile);
+    void WriteStringFiles(const QStringList &PageLines) { m_pageWriter.WriteStringFiles(PageLines); }
+
+    SharedState &state() { return m_state; }
+    const StartOptions &options() const { return m_options; }
+    ErrorReport &errors() { return m_errors; }
+    Localisation &localisation() { return m_localisation; }
+    BoardTables &tables() { return m_tables; }
+    OutputQueue &outputQueue() { return m_outputQueue; }
+    PageWriter &pageWriter() { return m_pageWriter; }
+    SignOutput &signOutput() { return m_signOutput; }
+    SortedStringList &UpdateQueue() { return m_UpdateQueue; }
+    SortedStringList &HostList() { return m_HostList; }
+
+private:
+    void findFolders();
+
+    StartOptions m_options;
+    SharedState m_state;
+    ErrorReport m_errors;
+    Localisation m_localisation;
+    BoardTables m_tables;
+    bool m_tablesCreated = false;
+    bool m_settingsRead = false;
+    PacketLog m_log;
+    OutputQueue m_outputQueue;
+    TcpSignLink m_signLink;
+    SignOutput m_signOutput;
+    PageWriter m_pageWriter;
+    SortedStringList m_UpdateQueue;
+    SortedStringList m_HostList;
+};

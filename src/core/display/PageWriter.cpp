@@ -1,0 +1,19 @@
+#include "PageWriter.h"
+
+#include "OutputQueue.h"
+#include "Packet.h"
+#include "app/SharedState.h"
+
+void PageWriter::WriteStringFiles(const QStringList &PageLines)
+{
+    m_queue.append(Packet::stringFiles(PageLines));
+}
+
+void PageWriter::SelectTextFile(QChar label, bool always, const QString &comment)
+{
+    if (!always && m_state.CurrentTextFile == label)
+        return;
+    const QString line = comment.isEmpty() ? QStringLiteral("## Select text file %1 ..").arg(label) : comment;
+    m_queue.appendPair(line, Packet::selectTextFile(label));
+    m_state.CurrentTextFile = label;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class OutputQueue;
+struct SharedState;
+
+// The only ways a page and a text-file selection reach the sign.
+class PageWriter
+{
+public:
+    PageWriter(SharedState &state, OutputQueue &queue) : m_state(state), m_queue(queue) {}
+
+    // Appends the packet that writes every row into its string file. The caller has appended
+    // its comment line just before.
+    void WriteStringFiles(const QStringList &PageLines);
+
+    // Selects text file "A", "B" or "C"; unless always, nothing is queued when it is already current.
+    void SelectTextFile(QChar label, bool always,
+                        const QString &comment = QString());
+
+private:
+    SharedState &m_state;
+    OutputQueue &m_queue;
+};

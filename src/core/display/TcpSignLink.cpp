@@ -1,0 +1,61 @@
+#include "TcpSignLink.h"
+
+#include <QTcpSocket>
+
+TcpSignLink::TcpSignLink(int timeoutMs, QObject *parent) : SignTransport(parent)
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(timeoutMs);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        finish(tr("no answer from the sign at %1 within %2 ms").arg(m_peer).arg(m_timeout.interval()));
+    });
+}
+
+TcpSignLink::~TcpSignLink()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+void TcpSignLink::send(const QString &host, quint16 port, const QByteArray &bytes)
+{
+    Q_ASSERT(!m_socket);
+    m_peer = QStringLiteral("%1:%2").arg(host).arg(port);
+    m_pending = bytes.size();
+    m_socket = new QTcpSocket(this);
+    QTcpSocket *socket = m_socket;
+
+    connect(socket, &QTcpSocket::connected, this, [socket, bytes] { socket->write(bytes); });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
+        m_pending -= written;
+        if (m_pending <= 0)
+            socket->disconnectFromHost(); // FIN after the last byte, never a reset that could cut the packet
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        finish(m_pending <= 0 ? QString() : tr("the sign at %1 closed the connection early").arg(m_peer));
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError && m_pending <= 0)
+            return; // the sign closed after taking the whole packet; disconnected() follows
+        finish(tr("cannot send to the sign at %1: %2").arg(m_peer, socket->errorString()));
+    });
+
+    m_timeout.start();
+    socket->connectToHost(host, port);
+}
+
+void TcpSignLink::finish(const QString &failure)
+{
+    if (!m_socket)
+        return;
+    m_timeout.stop();
+    QTcpSocket *socket = std::exchange(m_socket, nullptr);
+    socket->disconnect(this);
+    if (!failure.isEmpty())
+        socket->abort();
+    socket->deleteLater();
+    if (failure.isEmpty())
+        emit sent();
+    else
+        emit failed(failure);
+}

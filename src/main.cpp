@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+#include "app/LumenError.h"
+#include "app/TDM.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2];
+
+void onSignal(int)
+{
+    const char byte = 1;
+    (void)::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the event loop, so the orderly shut-down runs.
+void quitOnSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void printReport(const QString &text)
+{
+    std::fprintf(stderr, "lumenboard: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Lumenboard"));
+    app.setApplicationVersion(TDM::ObtainVersionInfo());
+
+    int exitCode = 0;
+    const std::optional<CommandLine> line = parseCommandLine(app.arguments(), exitCode);
+    if (!line)
+        return exitCode;
+
+    TDM dm(line->options);
+    QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
+    try {
+        dm.DataModuleCreate();
+    } catch (const LumenError &error) {
+        printReport(error.text());
+        return 1;
+    }
+    std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
+    std::fflush(stdout);
+
+    quitOnSignals(app);
+    app.exec();
+
+    try {
+        dm.DataModuleDestroy();
+    } catch (const LumenError &error) {
+        printReport(error.text());
+        return 1;
+    }
+    return 0;
+}

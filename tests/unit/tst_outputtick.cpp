@@ -1,0 +1,210 @@
+#include "RecordingTransport.h"
+#include "app/SharedState.h"
+#include "display/OutputQueue.h"
+#include "display/PacketLog.h"
+#include "display/PageWriter.h"
+#include "display/Packet.h"
+#include "display/SignOutput.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestOutputTick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void onePairOrPausePerTick();
+    void displayOffDrainsWithLogLines();
+    void halfPointBytesAndLogLine();
+    void addressFollowsLanTypeAtEachTick();
+    void busySendMakesTheTickWait();
+    void failedSendIsReportedAndQueueGoesOn();
+    void timerPacesAndStopsWhenDrained();
+    void selectionBookkeeping_data();
+    void selectionBookkeeping();
+
+private:
+    QByteArray logBytes();
+
+    QTemporaryDir m_dir;
+    SharedState *m_state = nullptr;
+    OutputQueue *m_queue = nullptr;
+    PacketLog *m_log = nullptr;
+    RecordingTransport *m_transport = nullptr;
+    SignOutput *m_output = nullptr;
+};
+
+void TestOutputTick::init()
+{
+    m_state = new SharedState;
+    m_state->UseDisplay = true;
+    m_queue = new OutputQueue;
+    m_log = new PacketLog;
+    m_transport = new RecordingTransport;
+    m_output = new SignOutput(*m_state, *m_queue, *m_log, *m_transport);
+}
+
+void TestOutputTick::cleanup()
+{
+    delete m_output;
+    delete m_transport;
+    delete m_log;
+    delete m_queue;
+    delete m_state;
+}
+
+QByteArray TestOutputTick::logBytes()
+{
+    m_log->close();
+    QFile file(m_dir.filePath(QStringLiteral("out.log")));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void TestOutputTick::onePairOrPausePerTick()
+{
+    m_queue->appendPair(QStringLiteral("## one .."), QStringLiteral("P1"));
+    m_queue->appendPauses(2);
+    m_queue->appendPair(QStringLiteral("## two .."), QStringLiteral("P2"));
+
+    const int expectedSends[] = {1, 1, 1, 2, 2};
+    for (int sends : expectedSends) {
+        m_output->OutputTimerTimer();
+        QCOMPARE(m_transport->sends.size(), sends);
+    }
+    QVERIFY(m_queue->isEmpty());
+    QCOMPARE(m_transport->sends.at(1).bytes, QByteArray("P2"));
+}
+
+void TestOutputTick::displayOffDrainsWithLogLines()
+{
+    m_state->UseDisplay = false;
+    m_state->LoggingOn = true;
+    m_log->open(m_dir.filePath(QStringLiteral("out.log")));
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("X\rY"));
+    m_queue->appendPauses(1);
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("Z"));
+    for (int i = 0; i < 4; ++i)
+        m_output->OutputTimerTimer();
+
+    QVERIFY(m_transport->sends.isEmpty());
+    QCOMPARE(logBytes(), QByteArray("\xEF\xBB\xBF## a ..\r\nX\rY\r\n## b ..\r\nZ\r\n"));
+}
+
+void TestOutputTick::halfPointBytesAndLogLine()
+{
+    m_state->LoggingOn = true;
+    m_log->open(m_dir.filePath(QStringLiteral("out.log")));
+    m_queue->appendPair(QStringLiteral("## half .."), QStringLiteral("7½"));
+    m_output->OutputTimerTimer();
+
+    QCOMPARE(m_transport->sends.at(0).bytes, QByteArray("7\xBD"));
+    QVERIFY(logBytes().endsWith("7\xC2\xBD\r\n"));
+}
+
+void TestOutputTick::addressFollowsLanTypeAtEachTick()
+{
+    m_state->WifiIP = QStringLiteral("127.0.0.1");
+    m_state->WifiPort = 1111;
+    m_state->WiredIP = QStringLiteral("127.0.0.2");
+    m_state->WiredPort = 2222;
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
+    m_output->OutputTimerTimer();
+    m_state->LANType = 1; // packets still waiting go to the new address
+    m_output->OutputTimerTimer();
+
+    QCOMPARE(m_transport->sends.at(0).port, quint16(1111));
+    QCOMPARE(m_transport->sends.at(1).host, QStringLiteral("127.0.0.2"));
+    QCOMPARE(m_transport->sends.at(1).port, quint16(2222));
+}
+
+void TestOutputTick::busySendMakesTheTickWait()
+{
+    m_transport->finishAtOnce = false;
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
+    m_output->OutputTimerTimer();
+    m_output->OutputTimerTimer();
+    QCOMPARE(m_transport->sends.size(), 1);
+    QCOMPARE(m_queue->size(), 2);
+
+    m_transport->finish();
+    m_output->OutputTimerTimer();
+    QCOMPARE(m_transport->sends.size(), 2);
+    QCOMPARE(m_transport->sends.at(1).bytes, QByteArray("B"));
+}
+
+void TestOutputTick::failedSendIsReportedAndQueueGoesOn()
+{
+    QSignalSpy failures(m_output, &SignOutput::sendFailed);
+    m_transport->finishAtOnce = false;
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
+    m_output->OutputTimerTimer();
+    emit m_transport->failed(QStringLiteral("refused"));
+    m_transport->finish();
+    m_output->OutputTimerTimer();
+
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("refused"));
+    QCOMPARE(m_transport->sends.size(), 2);
+}
+
+void TestOutputTick::timerPacesAndStopsWhenDrained()
+{
+    m_output->setOutputInterval(100);
+    QSignalSpy drained(m_output, &SignOutput::drained);
+    QElapsedTimer clock;
+    clock.start();
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
+    m_queue->appendPauses(1);
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
+    QVERIFY(m_output->isRunning());
+
+    QTRY_COMPARE_WITH_TIMEOUT(drained.size(), 1, 5000);
+    // three items and the empty tick: never early
+    QVERIFY(clock.elapsed() >= 400);
+    QCOMPARE(m_transport->sends.size(), 2);
+    QVERIFY(!m_output->isRunning());
+}
+
+void TestOutputTick::selectionBookkeeping_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QChar>("label");
+    QTest::addColumn<bool>("always");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("first selection after start") << QString() << QChar(u'A') << false << 2;
+    QTest::newRow("already current") << QStringLiteral("A") << QChar(u'A') << false << 0;
+    QTest::newRow("another file") << QStringLiteral("B") << QChar(u'A') << false << 2;
+    QTest::newRow("always, even when current") << QStringLiteral("C") << QChar(u'C') << true << 2;
+}
+
+void TestOutputTick::selectionBookkeeping()
+{
+    QFETCH(QString, current);
+    QFETCH(QChar, label);
+    QFETCH(bool, always);
+    QFETCH(int, entries);
+
+    m_state->CurrentTextFile = current;
+    PageWriter writer(*m_state, *m_queue);
+    writer.SelectTextFile(label, always);
+
+    QCOMPARE(m_queue->size(), entries);
+    QCOMPARE(m_state->CurrentTextFile, QString(label));
+    if (entries) {
+        QCOMPARE(m_queue->entries().at(0), QStringLiteral("## Select text file %1 ..").arg(label));
+        QCOMPARE(m_queue->entries().at(1), Packet::selectTextFile(label));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOutputTick)
+#include "tst_outputtick.moc"

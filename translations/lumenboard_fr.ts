@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="IDS_1001">
+        <source>NEXT</source>
+        <translation>PROCHAIN</translation>
+    </message>
+    <message id="IDS_1002">
+        <source>EVENT</source>
+        <translation>CONCOURS</translation>
+    </message>
+    <message id="IDS_1003">
+        <source>Next</source>
+        <translation>Prochain</translation>
+    </message>
+    <message id="IDS_2001">
+        <source>Unable to locate Common Application Data folder.</source>
+        <translation>Impossible de trouver le dossier Common Application Data.</translation>
+    </message>
+    <message id="IDS_2002">
+        <source>This is a Critical Error.</source>
+        <translation>Ceci est une erreur critique.</translation>
+    </message>
+    <message id="IDS_3001">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="error_caption">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="board_individual">
+        <source>Individual events:</source>
+        <translation>Concours individuels :</translation>
+    </message>
+    <message id="board_synchro">
+        <source>Synchro Events</source>
+        <translation>Concours Synchronisés</translation>
+    </message>
+    <message id="board_circuit2">
+        <source>2-Station Circuit</source>
+        <translation>Circuit à 2 étapes</translation>
+    </message>
+    <message id="board_circuit3">
+        <source>3-Station Circuit</source>
+        <translation>Circuit à 3 étapes</translation>
+    </message>
+    <message id="board_dual">
+        <source>Dual Events</source>
+        <translation>Double concours</translation>
+    </message>
+    <message id="board_ranking">
+        <source>Result List</source>
+        <translation>Classement</translation>
+    </message>
+    <message id="board_msgboard">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="board_blank">
+        <source>Blank ScoreBoard</source>
+        <translation>Image</translation>
+    </message>
+    <message id="board_cdclock">
+        <source>Countdown Clock</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message id="board_startlist">
+        <source>Start List</source>
+        <translation>Ordre de départ</translation>
+    </message>
+    <message id="board_judgelist">
+        <source>Judges:</source>
+        <translation>Juges :</translation>
+    </message>
+    <message id="board_teampoints">
+        <source>Team Points</source>
+        <translation>Points par équipes</translation>
+    </message>
+    <message id="board_medals">
+        <source>Medal Presentation</source>
+        <translation>Présentation des médailles</translation>
+    </message>
+</context>
+</TS>

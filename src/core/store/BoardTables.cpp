@@ -1,0 +1,331 @@
+#include "BoardTables.h"
+
+#include "SqlScript.h"
+#include "app/LumenError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace {
+
+const QString tempResultColumns
+    = QStringLiteral("\"Place\", \"Score\", \"StartOrder\", \"Round\", \"Name\", \"TCode\"");
+
+QString quoted(const char *name)
+{
+    return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+}
+
+QString recordColumns()
+{
+    QStringList names;
+    for (int c = 0; c < Col::Count; ++c)
+        names.append(quoted(columnInfo(Col::Column(c)).name));
+    return names.join(QStringLiteral(", "));
+}
+
+QString insertScoreBStatement()
+{
+    QStringList marks;
+    for (int c = 0; c < Col::Count; ++c)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO \"ScoreB\" (%1) VALUES (%2)").arg(recordColumns(), marks.join(u','));
+}
+
+QString updateScoreBStatement()
+{
+    QStringList settings;
+    for (int c = 0; c < Col::Count; ++c)
+        settings.append(quoted(columnInfo(Col::Column(c)).name) + QStringLiteral(" = ?"));
+    return QStringLiteral("UPDATE \"ScoreB\" SET %1 WHERE rowid = (SELECT min(rowid) FROM \"ScoreB\")")
+        .arg(settings.join(QStringLiteral(", ")));
+}
+
+QString cause(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+LumenError statementError(const QSqlError &error, const QString &statement)
+{
+    return LumenError(QStringLiteral("SQL statement failed (%1): %2").arg(cause(error), statement));
+}
+
+void execute(QSqlQuery &query, const QString &statement)
+{
+    if (!query.exec(statement))
+        throw statementError(query.lastError(), statement);
+}
+
+void prepare(QSqlQuery &query, const QString &statement)
+{
+    if (!query.prepare(statement))
+        throw statementError(query.lastError(), statement);
+}
+
+void executePrepared(QSqlQuery &query)
+{
+    if (!query.exec())
+        throw statementError(query.lastError(), query.lastQuery());
+}
+
+// All of the work or none of it: a failure rolls back what the work had done.
+template <typename Work> void inTransaction(QSqlDatabase db, Work work)
+{
+    if (!db.transaction())
+        throw LumenError(QStringLiteral("Cannot begin a transaction: %1").arg(cause(db.lastError())));
+    try {
+        work(db);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QString why = cause(db.lastError());
+        db.rollback();
+        throw LumenError(QStringLiteral("Cannot commit a transaction: %1").arg(why));
+    }
+}
+
+// SQLite has no boolean storage: booleans are kept as 0 and 1.
+QVariant storedValue(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+}
+
+QVariant typedValue(ColumnType type, const QVariant &stored)
+{
+    if (stored.isNull())
+        return {};
+    switch (type) {
+    case ColumnType::Boolean:
+        return stored.toBool();
+    case ColumnType::Integer:
+        return stored.toInt();
+    case ColumnType::Float:
+        return stored.toDouble();
+    case ColumnType::Text:
+        break;
+    }
+    return stored.toString();
+}
+
+std::atomic_int connectionCount{ 0 };
+
+} // namespace
+
+QString boardTableName(BoardTable table)
+{
+    switch (table) {
+    case BoardTable::ScoreB:
+        return QStringLiteral("ScoreB");
+    case BoardTable::S1:
+        return QStringLiteral("S1");
+    case BoardTable::S2:
+        return QStringLiteral("S2");
+    case BoardTable::S3:
+        return QStringLiteral("S3");
+    case BoardTable::TempResult:
+        break;
+    }
+    return QStringLiteral("TempResult");
+}
+
+BoardTables::BoardTables()
+    : m_connectionName(QStringLiteral("BoardTables-%1").arg(++connectionCount))
+{
+}
+
+BoardTables::~BoardTables()
+{
+    close();
+}
+
+void BoardTables::open(const QString &databaseFolder)
+{
+    close();
+    m_databaseFile = QDir(databaseFolder).filePath(QStringLiteral("SLUDatabase.sqlite"));
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(m_databaseFile);
+        if (!db.isValid()) {
+            failure = QStringLiteral("the Qt SQLite driver is not available");
+        } else if (!db.open()) {
+            failure = cause(db.lastError());
+        } else {
+            // Board data lives for one run only: durability is worth nothing here, speed is.
+            for (const char *pragma :
+                 { "PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY" }) {
+                QSqlQuery query(db);
+                if (!query.exec(QLatin1String(pragma))) {
+                    failure = cause(query.lastError());
+                    break;
+                }
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        close();
+        throw LumenError(QStringLiteral("Cannot open the database %1: %2").arg(m_databaseFile, failure));
+    }
+}
+
+void BoardTables::close()
+{
+    m_tempResult.reset({});
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool BoardTables::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase BoardTables::database() const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen())
+        throw LumenError(QStringLiteral("The board database is not open"));
+    return db;
+}
+
+void BoardTables::TableCreate(const QString &scriptFile)
+{
+    QFile file(scriptFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw LumenError(QStringLiteral("Cannot read the table script %1: %2").arg(scriptFile, file.errorString()));
+    const QString script = QString::fromUtf8(file.readAll());
+    try {
+        executeStatements(SqlScript::split(script));
+    } catch (const LumenError &error) {
+        throw LumenError(QStringLiteral("Table script %1: %2").arg(scriptFile, error.text()));
+    }
+    // The script may have replaced TempResult under the cached rows.
+    reloadTempResult(0);
+}
+
+void BoardTables::dropAll()
+{
+    executeStatements({ QStringLiteral("DROP TABLE \"TempResult\""), QStringLiteral("DROP TABLE \"S3\""),
+                        QStringLiteral("DROP TABLE \"S2\""), QStringLiteral("DROP TABLE \"S1\""),
+                        QStringLiteral("DROP TABLE \"ScoreB\"") });
+    m_tempResult.reset({});
+}
+
+void BoardTables::executeStatements(const QStringList &statements)
+{
+    inTransaction(database(), [&](QSqlDatabase &db) {
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            execute(query, statement);
+        }
+    });
+}
+
+int BoardTables::recordCount(BoardTable table) const
+{
+    QSqlQuery query(database());
+    execute(query, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(boardTableName(table)));
+    query.next();
+    return query.value(0).toInt();
+}
+
+std::optional<BoardRecord> BoardTables::record(BoardTable table) const
+{
+    if (table == BoardTable::TempResult)
+        throw LumenError(QStringLiteral("TempResult holds list rows, not a board record"));
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    execute(query,
+            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid LIMIT 1").arg(recordColumns(), boardTableName(table)));
+    if (!query.next())
+        return std::nullopt;
+    BoardRecord record;
+    for (int c = 0; c < Col::Count; ++c) {
+        const auto column = Col::Column(c);
+        record.setValue(column, typedValue(columnInfo(column).type, query.value(c)));
+    }
+    return record;
+}
+
+void BoardTables::writeScoreB(const BoardRecord &record)
+{
+    inTransaction(database(), [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        execute(query, QStringLiteral("SELECT count(*) FROM \"ScoreB\""));
+        query.next();
+        const bool empty = query.value(0).toInt() == 0;
+        query.finish();
+        prepare(query, empty ? insertScoreBStatement() : updateScoreBStatement());
+        for (int c = 0; c < Col::Count; ++c)
+            query.bindValue(c, storedValue(record.value(Col::Column(c))));
+        executePrepared(query);
+    });
+}
+
+void BoardTables::rebuildTempResult(const QVector<ListRow> &rows)
+{
+    inTransaction(database(), [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        execute(query, QStringLiteral("DELETE FROM \"TempResult\""));
+        prepare(query,
+                QStringLiteral("INSERT INTO \"TempResult\" (%1) VALUES (?, ?, ?, ?, ?, ?)").arg(tempResultColumns));
+        for (const ListRow &row : rows) {
+            query.bindValue(0, row.Place);
+            query.bindValue(1, row.Score);
+            query.bindValue(2, row.StartOrder);
+            query.bindValue(3, row.Round);
+            query.bindValue(4, row.Name);
+            query.bindValue(5, row.TCode);
+            executePrepared(query);
+        }
+    });
+    reloadTempResult(0);
+}
+
+void BoardTables::refreshTempResult()
+{
+    reloadTempResult(m_tempResult.position());
+}
+
+void BoardTables::reloadTempResult(int position)
+{
+    m_tempResult.reset(tableExists(QStringLiteral("TempResult")) ? readTempResult() : QVector<ListRow>());
+    m_tempResult.setPosition(position);
+}
+
+bool BoardTables::tableExists(const QString &name) const
+{
+    QSqlQuery query(database());
+    prepare(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.bindValue(0, name);
+    executePrepared(query);
+    query.next();
+    return query.value(0).toInt() > 0;
+}
+
+QVector<ListRow> BoardTables::readTempResult() const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    execute(query, QStringLiteral("SELECT %1 FROM \"TempResult\" ORDER BY \"RowNo\"").arg(tempResultColumns));
+    QVector<ListRow> rows;
+    while (query.next()) {
+        ListRow row;
+        row.Place = typedValue(ColumnType::Integer, query.value(0));
+        row.Score = typedValue(ColumnType::Float, query.value(1));
+        row.StartOrder = query.value(2).toInt();
+        row.Round = query.value(3).toInt();
+        row.Name = query.value(4).toString();
+        row.TCode = query.value(5).toString();
+        rows.append(row);
+    }
+    return rows;
+}

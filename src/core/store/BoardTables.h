@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BoardRecord.h"
+#include "ListCursor.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+enum class BoardTable { ScoreB, S1, S2, S3, TempResult };
+
+// "ScoreB", "S1", "S2", "S3" or "TempResult"
+QString boardTableName(BoardTable table);
+
+// The five board tables in the SQLite file "SLUDatabase.sqlite" of the database folder.
+// Every failure throws LumenError naming what failed and why.
+class BoardTables
+{
+public:
+    BoardTables();
+    ~BoardTables();
+    BoardTables(const BoardTables &) = delete;
+    BoardTables &operator=(const BoardTables &) = delete;
+
+    void open(const QString &databaseFolder);
+    void close();
+    bool isOpen() const;
+    QString databaseFile() const { return m_databaseFile; }
+
+    // Runs one creation script file (full path) in one transaction.
+    void TableCreate(const QString &scriptFile);
+    // Drops TempResult, S3, S2, S1, ScoreB, in this order, at shut-down.
+    void dropAll();
+
+    int recordCount(BoardTable table) const;
+    // The first row of ScoreB, S1, S2 or S3, typed by column (bool, int, double, QString; null when empty).
+    std::optional<BoardRecord> record(BoardTable table) const;
+    // Edits the first row of ScoreB, or inserts it when the table is empty.
+    void writeScoreB(const BoardRecord &record);
+    // Runs the statements in one transaction: either all take effect or none.
+    void executeStatements(const QStringList &statements);
+
+    // Replaces every row of TempResult, then reloads the cursor at the first row.
+    void rebuildTempResult(const QVector<ListRow> &rows);
+    // Reloads the rows from the table, keeping the cursor's position where the rows allow.
+    void refreshTempResult();
+    ListCursor &tempResult() { return m_tempResult; }
+    const ListCursor &tempResult() const { return m_tempResult; }
+
+private:
+    QSqlDatabase database() const;
+    bool tableExists(const QString &name) const;
+    QVector<ListRow> readTempResult() const;
+    void reloadTempResult(int position);
+
+    QString m_connectionName;
+    QString m_databaseFile;
+    ListCursor m_tempResult;
+};

@@ -8,7 +8,7 @@ using namespace ColumnConversion;
 namespace {
 
 // The error text, or a null string when the call did not throw.
-template<typename Call> QString errorOf(Call call)
+template <typename Call> QString errorOf(Call call)
 {
     try {
         call();
@@ -140,6 +140,7 @@ void TestColumnConversion::listColumns_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QVariant>("expected");
 
+    // clang-format off
     QTest::newRow("no place") << "Place" << "" << true << QVariant();
     QTest::newRow("place") << "Place" << "3" << true << QVariant(3);
     QTest::newRow("tied place") << "Place" << "-2" << true << QVariant(-2);
@@ -151,6 +152,7 @@ void TestColumnConversion::listColumns_data()
     QTest::newRow("round missing") << "Round" << "" << false << QVariant();
     QTest::newRow("start order") << "StartOrder" << "12" << true << QVariant(12);
     QTest::newRow("start order text") << "StartOrder" << "twelve" << false << QVariant();
+    // clang-format on
 }
 
 // The list rows of the update file always use "." as decimal point, whatever the regional settings.

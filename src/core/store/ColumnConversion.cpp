@@ -9,8 +9,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString &columnName, const QString &text, const QString &expected)
 {
-    throw LumenError(
-        QStringLiteral("Cannot convert \"%1\" for column \"%2\" (%3)").arg(text, columnName, expected));
+    throw LumenError(QStringLiteral("Cannot convert \"%1\" for column \"%2\" (%3)").arg(text, columnName, expected));
 }
 
 // Optional sign and ASCII digits only: no spaces, no hexadecimal, no group separators.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// Serves the current update file: reads "XFER|Update.txt" CR LF, answers a 32-bit big-endian
+// length and the bytes, then closes. One request per connection, as the scoreboard expects.
+class UpdateServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateServer(QObject *parent = nullptr);
+
+    bool listen(const QHostAddress &address, quint16 port);
+    quint16 port() const { return m_server.serverPort(); }
+    QString errorString() const { return m_server.errorString(); }
+
+    void setFile(const QByteArray &bytes) { m_file = bytes; }
+
+signals:
+    void fileServed(const QString &peer, qsizetype size);
+    void requestRefused(const QString &peer, const QString &reason);
+
+private:
+    void acceptConnections();
+    void readRequest(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QByteArray m_file;
+};

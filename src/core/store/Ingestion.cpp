@@ -1,0 +1,241 @@
+#include "Ingestion.h"
+
+#include "BoardTables.h"
+#include "ColumnConversion.h"
+#include "ListPaging.h"
+#include "StripAccents.h"
+#include "app/LumenError.h"
+#include "app/SharedState.h"
+
+#include <QFile>
+
+namespace {
+
+// Names and message texts: the sign shows them without accents where that loses no letter.
+constexpr Col::Column strippedColumns[] = {
+    Col::DiverA, Col::SurnameA, Col::DiverB, Col::SurnameB, Col::M1, Col::M2,         Col::M3,
+    Col::M4,     Col::M5,       Col::M6,     Col::M7,       Col::M8, Col::FirstNameA, Col::FirstNameB,
+};
+
+// S1, S2 or S3 for the station index 0, 1 or 3; empty for any other index.
+QString stationTable(int stationIndex)
+{
+    switch (stationIndex) {
+    case 0:
+        return QStringLiteral("S1");
+    case 1:
+        return QStringLiteral("S2");
+    case 3:
+        return QStringLiteral("S3");
+    default:
+        return {};
+    }
+}
+
+QStringList stationTables(const QVector<int> &stationIndexes)
+{
+    QStringList tables;
+    for (int index : stationIndexes) {
+        const QString table = stationTable(index);
+        if (!table.isEmpty())
+            tables.append(table);
+    }
+    return tables;
+}
+
+QStringList scriptLines(const QStringList &body)
+{
+    return QStringList{QStringLiteral("SCRIPT ()"), QStringLiteral("BEGIN")} + body
+        + QStringList{QStringLiteral("END")};
+}
+
+QString deleteLine(const QString &table)
+{
+    return QStringLiteral("EXECUTE IMMEDIATE 'DELETE FROM \"%1\"';").arg(table);
+}
+
+QString deleteStatement(const QString &table)
+{
+    return QStringLiteral("DELETE FROM \"%1\"").arg(table);
+}
+
+std::optional<int> positiveInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok && value > 0 && !text.front().isSpace() && !text.back().isSpace() ? std::optional<int>(value)
+                                                                                : std::nullopt;
+}
+
+ListRow listRow(const QStringList &fields)
+{
+    ListRow row;
+    row.Place = ColumnConversion::listPlaceFromText(fields.at(0));
+    row.Score = ColumnConversion::listScoreFromText(fields.at(1));
+    row.Round = ColumnConversion::listIntegerFromText(QStringLiteral("Round"), fields.at(2));
+    row.Name = StripAccents(fields.at(3));
+    row.StartOrder = ColumnConversion::listIntegerFromText(QStringLiteral("StartOrder"), fields.at(4));
+    row.TCode = fields.at(5);
+    return row;
+}
+
+// All rows or none: a half list would replace the last good one.
+QVector<ListRow> listRows(const QVector<QStringList> &groups)
+{
+    QVector<ListRow> rows;
+    rows.reserve(groups.size());
+    for (const QStringList &fields : groups) {
+        try {
+            rows.append(listRow(fields));
+        } catch (const LumenError &error) {
+            throw LumenError(
+                QStringLiteral("Update refused, result row %1: %2").arg(rows.size() + 1).arg(error.text()));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+Ingestion::Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle)
+    : m_state(state)
+    , m_tables(tables)
+    , m_selectStyle(std::move(selectStyle))
+{
+}
+
+QString Ingestion::updateFilePath() const
+{
+    return m_state.DataFolder + QStringLiteral("Xfer/Update.txt");
+}
+
+void Ingestion::load()
+{
+    load(updateFilePath());
+}
+
+void Ingestion::load(const QString &updateFile)
+{
+    // Everything that can refuse the update runs before the first table or state changes.
+    const UpdateLine line = UpdateLine::parse(UpdateLine::readFirstLine(updateFile));
+    BoardRecord record = boardRecord(line.columns);
+    for (const Col::Column column : strippedColumns) {
+        if (!record.isNull(column))
+            record.setValue(column, StripAccents(record.text(column)));
+    }
+    const QString place = record.text(Col::Place);
+    if (place.startsWith(u'P'))
+        record.setValue(Col::Place, ColumnConversion::columnFromText(Col::Place, place.mid(1), m_state.regional));
+
+    const int panelMode = record.isNull(Col::SBMode) ? 2 : record.integer(Col::SBMode);
+    StationDecision::Inputs inputs;
+    inputs.panelMode = panelMode;
+    inputs.boardStyle = m_state.boardStyle();
+    if (!record.isNull(Col::Station))
+        inputs.station = record.integer(Col::Station);
+    inputs.letter = line.letter;
+    inputs.host = line.host;
+    inputs.flag = line.flag;
+    inputs.selectedHost = m_state.selectedHost();
+    const StationDecision decision = StationDecision::decide(inputs);
+    // A circuit dive keeps the list pages where they are.
+    const bool rebuildList = !(decision.stationGiven && panelMode == 1);
+    const QVector<ListRow> rows = rebuildList ? listRows(line.listRows) : QVector<ListRow>();
+
+    m_tables.writeScoreB(record);
+
+    m_state.PanelMode = panelMode;
+    m_state.SynchEvent = record.boolean(Col::Synch);
+    m_state.CurrentTeamEvent = record.integer(Col::TeamEvent);
+    if (const auto stations = positiveInteger(record.text(Col::Stations)))
+        m_state.StationCount = *stations;
+    for (const int style : decision.styleSwitches) {
+        m_state.setBoardStyle(style);
+        if (m_selectStyle)
+            m_selectStyle(style);
+    }
+
+    if (record.boolean(Col::NewEvent)) {
+        const QVector<int> cleared
+            = record.integer(Col::SBMode) == 2 ? QVector<int>{0, 1, 3} : QVector<int>{decision.stationIndex};
+        QStringList statements;
+        for (const QString &table : stationTables(cleared))
+            statements.append(deleteStatement(table));
+        runScript(QStringLiteral("debug.sql"), clearingScript(cleared), statements);
+    }
+
+    QStringList copyStatements;
+    if (const QString table = stationTable(decision.stationIndex); !table.isEmpty()) {
+        copyStatements = QStringList{deleteStatement(table),
+                                     QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"ScoreB\"").arg(table)};
+    }
+    runScript(QStringLiteral("debug1.sql"), copyScript(decision.stationIndex), copyStatements);
+
+    if (rebuildList) {
+        m_tables.rebuildTempResult(rows);
+        const int code = rows.isEmpty() ? 0 : rows.constLast().Round;
+        const ListPaging paging
+            = ListPaging::page(code, rows.size(), m_state.ListPageSize, m_state.PageFirst, m_state.PageLast);
+        m_state.PageFirst = paging.PageFirst;
+        m_state.PageLast = paging.PageLast;
+        m_tables.tempResult().setPosition(paging.cursor);
+    }
+}
+
+QStringList Ingestion::clearingScript(const QVector<int> &stationIndexes)
+{
+    QStringList body;
+    for (const QString &table : stationTables(stationIndexes))
+        body.append(deleteLine(table));
+    return scriptLines(body);
+}
+
+QStringList Ingestion::copyScript(int stationIndex)
+{
+    QStringList body;
+    if (const QString table = stationTable(stationIndex); !table.isEmpty()) {
+        body = QStringList{deleteLine(table), QStringLiteral("EXECUTE IMMEDIATE 'INSERT INTO \"%1\"").arg(table),
+                           QStringLiteral("SELECT * FROM \"ScoreB\"';")};
+    }
+    return scriptLines(body);
+}
+
+// Each field converts with the regional settings first; a field that fails is tried again with every "."
+// replaced by the regional decimal separator, as recorders write "3.4" whatever their machine's settings.
+BoardRecord Ingestion::boardRecord(const QStringList &columns) const
+{
+    BoardRecord record;
+    for (int k = 0; k < Col::Count; ++k) {
+        const auto column = Col::Column(k);
+        const QString &text = columns.at(k);
+        try {
+            record.setValue(column, ColumnConversion::columnFromText(column, text, m_state.regional));
+        } catch (const LumenError &first) {
+            QString regionalText = text;
+            regionalText.replace(u'.', m_state.regional.decimalPoint());
+            try {
+                record.setValue(column, ColumnConversion::columnFromText(column, regionalText, m_state.regional));
+            } catch (const LumenError &) {
+                throw LumenError(QStringLiteral("Update refused, field %1: %2")
+                                     .arg(UpdateLine::FirstColumnField + k)
+                                     .arg(first.text()));
+            }
+        }
+    }
+    return record;
+}
+
+// The script's text is saved first, so that a failing script can be read in the data folder.
+void Ingestion::runScript(const QString &fileName, const QStringList &lines, const QStringList &statements)
+{
+    const QString path = m_state.DataFolder + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw LumenError(QStringLiteral("Cannot write the script file %1: %2").arg(path, file.errorString()));
+    for (const QString &line : lines)
+        file.write(line.toUtf8() + '\n');
+    if (!file.flush())
+        throw LumenError(QStringLiteral("Cannot write the script file %1: %2").arg(path, file.errorString()));
+    file.close();
+    m_tables.executeStatements(statements);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "BoardRecord.h"
+#include "ListCursor.h"
+#include "StationDecision.h"
+#include "UpdateLine.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class BoardTables;
+struct SharedState;
+
+// Loads the update file into the board tables (DoUpdate without the page selection that follows it):
+// ScoreB, the shared state of the page mode and style, the station copies S1 to S3, and TempResult with
+// the paging of the list pages. An update that cannot be read as a whole is refused before any table or
+// state changes; every failure throws LumenError.
+class Ingestion
+{
+public:
+    // selectStyle selects a position of the main window's style choice, as a click would.
+    Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle);
+
+    // DataFolder + "Xfer/Update.txt"
+    QString updateFilePath() const;
+    void load();
+    void load(const QString &updateFile);
+
+    // The script texts saved as "debug.sql" (clearing on a new event) and "debug1.sql" (station copy).
+    static QStringList clearingScript(const QVector<int> &stationIndexes);
+    static QStringList copyScript(int stationIndex);
+
+private:
+    BoardRecord boardRecord(const QStringList &columns) const;
+    void runScript(const QString &fileName, const QStringList &lines, const QStringList &statements);
+
+    SharedState &m_state;
+    BoardTables &m_tables;
+    std::function<void(int)> m_selectStyle;
+};

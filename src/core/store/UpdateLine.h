@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The first line of the update file, split into its fields: "|" between fields, "|^" closing the line.
+struct UpdateLine
+{
+    // Field 0 is not used. The station letter ("a", "b" or another text), the sending recorder's host,
+    // and the flag ("0" when the update is meant for every scoreboard).
+    QString letter;
+    QString host;
+    QString flag;
+    // Fields 4 to 72: the 69 ScoreB columns in column order.
+    QStringList columns;
+    // Fields 73 on, six per result-list row: place, score, round code, name, start order, team code.
+    // An incomplete last group is left out.
+    QVector<QStringList> listRows;
+
+    static constexpr int FirstColumnField = 4;
+    static constexpr int FirstListField = 73;
+    static constexpr int ListRowFields = 6;
+
+    // Throws LumenError when the line has no "|^" or fewer than 73 fields.
+    static UpdateLine parse(const QString &line);
+
+    // The first line of the file. A byte-order mark decides UTF-8 or UTF-16; without one the text is
+    // UTF-8 when its bytes are valid UTF-8, otherwise Windows-1252, the code page of the recorders' machines.
+    // Throws LumenError when the file cannot be read or is empty.
+    static QString readFirstLine(const QString &path);
+    static QString decode(const QByteArray &bytes);
+};

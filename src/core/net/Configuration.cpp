@@ -1,0 +1,46 @@
+#include "Configuration.h"
+
+#include "HostChoice.h"
+#include "MessageGrammar.h"
+#include "app/LumenError.h"
+#include "app/SharedState.h"
+
+void DoConfiguration(const QString &message, SharedState &state, HostChoice &hostChoice,
+                     const std::function<void(int position)> &selectStyle)
+{
+    const QStringList fields = message.split(QLatin1Char('|'));
+    if (fields.size() < 4) {
+        qCDebug(lcIntake) << "configuration without a style ignored:" << message;
+        return;
+    }
+    // A configuration addressed to another scoreboard by name is not ours.
+    if (fields.at(1) != state.ScoreboardName)
+        return;
+
+    const QString host = fields.at(2);
+    state.setSelectedHost(host);
+    if (host.isEmpty()) {
+        hostChoice.setMarked(0);
+    } else {
+        const int at = hostChoice.indexOf(host);
+        if (at > 0) {
+            hostChoice.setMarked(at);
+        } else {
+            hostChoice.append(host);
+            hostChoice.setMarked(hostChoice.indexOf(host));
+        }
+    }
+
+    bool isNumber = false;
+    int style = fields.at(3).toInt(&isNumber, 10);
+    if (!isNumber)
+        throw LumenError(QStringLiteral("SLCONFIG style \"%1\" is not a number.").arg(fields.at(3)));
+    if (style < 0) {
+        qCDebug(lcIntake) << "configuration with a negative style: style left as it is:" << message;
+        return;
+    }
+    if (style == 2 || style == 3)
+        style = 0;
+    state.setBoardStyle(style);
+    selectStyle(style);
+}

@@ -1,0 +1,67 @@
+#include "HostChoice.h"
+
+#include "app/SharedState.h"
+
+#include <algorithm>
+
+HostChoice::HostChoice(SharedState &state, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+{
+}
+
+QStringList HostChoice::items() const
+{
+    //% "All"
+    return QStringList{qtTrId("IDS_3001")} + m_hosts;
+}
+
+void HostChoice::setMarked(int index)
+{
+    index = index < 0 ? -1 : std::min(index, count() - 1);
+    if (index == m_marked)
+        return;
+    m_marked = index;
+    if (index >= 0)
+        rgpHostsClick();
+    emit changed();
+}
+
+void HostChoice::append(const QString &host)
+{
+    m_hosts.append(host);
+    emit changed();
+}
+
+int HostChoice::indexOf(const QString &host) const
+{
+    const QStringList all = items();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).compare(host, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void HostChoice::rebuild(const QStringList &hosts)
+{
+    m_hosts = hosts;
+    m_marked = -1;
+    const QString selected = m_state.selectedHost();
+    if (!selected.isEmpty())
+        setMarked(indexOf(selected));
+    if (m_marked <= 0)
+        setMarked(0);
+    emit changed();
+}
+
+void HostChoice::FormShow()
+{
+    const QString selected = m_state.selectedHost();
+    setMarked(selected.isEmpty() ? 0 : indexOf(selected));
+}
+
+void HostChoice::rgpHostsClick()
+{
+    m_state.setSelectedHost(m_marked <= 0 ? QString() : m_hosts.at(m_marked - 1));
+}

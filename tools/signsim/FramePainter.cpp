@@ -1,9 +1,10 @@
 #include "FramePainter.h"
 
+#include "AtomicFile.h"
 #include "BitmapFont.h"
 #include "PictureDots.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int CellWidth = BitmapFont::Width + 1;
 constexpr int CellHeight = BitmapFont::Height + 1;
 constexpr int MinimumCharacters = 12;
 constexpr int MinimumRows = 10;
+constexpr int PngQuality = 80; // light compression: a frame is written after every packet
 const QRgb DarkDot = qRgb(0x1A, 0x1A, 0x1A);
 const QRgb Background = qRgb(0, 0, 0);
 
@@ -80,9 +82,12 @@ QImage FramePainter::paintPicture(const Picture &picture)
 
 bool FramePainter::save(const QString &path, const SignState &state, const QTime &now, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && paint(state, now).save(&file, "PNG") && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paint(state, now).save(&buffer, "PNG", PngQuality)) {
+        *error = QStringLiteral("cannot encode the frame as PNG");
+        return false;
+    }
+    return AtomicFile::write(path, png, error);
 }

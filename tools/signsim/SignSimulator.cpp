@@ -50,10 +50,11 @@ void SignSimulator::writeFiles()
 {
     const QTime now = QTime::currentTime();
     QString error;
-    if (!m_options.statePath.isEmpty() && !StateWriter::write(m_options.statePath, m_state, now, &error))
-        print(stderr, QStringLiteral("signsim: cannot write %1: %2\n").arg(m_options.statePath, error));
+    // The state file comes last: readers take it as the sign that the packet has been handled.
     if (!m_options.pngPath.isEmpty() && !FramePainter::save(m_options.pngPath, m_state, now, &error))
         print(stderr, QStringLiteral("signsim: cannot write %1: %2\n").arg(m_options.pngPath, error));
+    if (!m_options.statePath.isEmpty() && !StateWriter::write(m_options.statePath, m_state, now, &error))
+        print(stderr, QStringLiteral("signsim: cannot write %1: %2\n").arg(m_options.statePath, error));
 }
 
 void SignSimulator::print(FILE *stream, const QString &text)

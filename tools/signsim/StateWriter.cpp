@@ -22,9 +22,10 @@
 //   "lastError"     why the last malformed packet was rejected, "" before
 #include "StateWriter.h"
 
+#include "AtomicFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
@@ -102,12 +103,5 @@ QJsonObject StateWriter::toJson(const SignState &state, const QTime &now)
 
 bool StateWriter::write(const QString &path, const SignState &state, const QTime &now, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(toJson(state, now)).toJson(QJsonDocument::Indented));
-        if (file.commit())
-            return true;
-    }
-    *error = file.errorString();
-    return false;
+    return AtomicFile::write(path, QJsonDocument(toJson(state, now)).toJson(QJsonDocument::Indented), error);
 }

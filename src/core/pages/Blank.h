@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Board.h"
+
+class TfrmBlank : public Board
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmBlank(const BoardEnvironment &environment, QObject *parent = nullptr);
+
+    QString caption() const override;
+    // The logo picture runs in text file C.
+    QChar textFileLabel() const override;
+    bool alwaysSelect() const override { return true; }
+    int previewWidth() const override { return 0; }
+    bool centred() const override { return true; }
+
+protected:
+    std::optional<Page> composePage() override;
+};

@@ -1,0 +1,76 @@
+#include "Board.h"
+
+#include "app/SharedState.h"
+#include "display/OutputQueue.h"
+#include "display/PageWriter.h"
+
+Board::Board(BoardId id, const BoardEnvironment &environment, QObject *parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_environment(environment)
+{
+}
+
+void Board::show()
+{
+    m_top = state().BoardTop;
+    m_left = state().BoardLeft;
+    if (!m_open) {
+        m_open = true;
+        FormShow();
+        emit opened();
+    }
+    emit shown();
+}
+
+void Board::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    emit closed();
+}
+
+void Board::FormShow()
+{
+    setPreview({});
+    m_environment.writer.SelectTextFile(textFileLabel(), alwaysSelect());
+}
+
+void Board::UpdateBoard()
+{
+    const std::optional<Page> page = composePage();
+    if (!page)
+        return;
+    m_environment.queue.append(page->comment);
+    m_environment.writer.WriteStringFiles(page->rows);
+    const int width = previewWidth();
+    if (width <= 0) {
+        setPreview(page->rows);
+        return;
+    }
+    QStringList rows;
+    rows.reserve(page->rows.size());
+    for (const QString &row : page->rows)
+        rows.append(row.left(width));
+    setPreview(rows);
+}
+
+void Board::WMExitSizeMove(int top, int left)
+{
+    m_top = top;
+    m_left = left;
+    state().BoardTop = top;
+    state().BoardLeft = left;
+}
+
+PageSettings Board::settings() const
+{
+    return PageSettings::from(state());
+}
+
+void Board::setPreview(const QStringList &rows)
+{
+    m_preview = rows;
+    emit previewChanged();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "BoardEnvironment.h"
+#include "Page.h"
+#include "PageSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class BoardId {
+    Individual,
+    Synchro,
+    Circuit2,
+    Circuit3,
+    Dual,
+    Ranking,
+    MsgBoard,
+    Blank,
+    CDClock,
+    StartList,
+    JudgeList,
+    TeamPoints,
+    Medals
+};
+
+// A board "window" as the core sees it: open or hidden, where it stands, which text file it runs
+// on the sign, and the rows of its last page. The widget that shows it only mirrors this object
+// and reports the operator's moves through WMExitSizeMove.
+class Board : public QObject
+{
+    Q_OBJECT
+
+public:
+    Board(BoardId id, const BoardEnvironment &environment, QObject *parent = nullptr);
+
+    BoardId id() const { return m_id; }
+    // In the interface language active at the time of the call.
+    virtual QString caption() const = 0;
+    // Label of the text file selected on the sign when the board opens.
+    virtual QChar textFileLabel() const { return QLatin1Char('A'); }
+    // Whether that selection is sent even when it is the current text file already.
+    virtual bool alwaysSelect() const { return false; }
+    // Characters of each row the preview keeps; 0 keeps whole rows.
+    virtual int previewWidth() const { return 12; }
+    // Whether the preview centres and wraps its rows (otherwise left-aligned, no wrap).
+    virtual bool centred() const { return false; }
+
+    bool isOpen() const { return m_open; }
+    int top() const { return m_top; }
+    int left() const { return m_left; }
+    const QStringList &preview() const { return m_preview; }
+
+    // Places the board at BoardTop/BoardLeft and shows it; FormShow runs only when it was hidden.
+    void show();
+    void close();
+    // Composes the page and, when there is one, queues it and shows it in the preview.
+    void UpdateBoard();
+    // The operator finished moving the board: the next board to open appears there.
+    void WMExitSizeMove(int top, int left);
+
+signals:
+    void opened();
+    // Every show: the widget moves to top()/left() and comes to the front.
+    void shown();
+    void closed();
+    void previewChanged();
+
+protected:
+    // Reads the tables and state and returns the page, or nothing when no page is to be sent.
+    virtual std::optional<Page> composePage() = 0;
+    virtual void FormShow();
+
+    SharedState &state() const { return m_environment.state; }
+    BoardTables &tables() const { return m_environment.tables; }
+    PageSettings settings() const;
+
+private:
+    void setPreview(const QStringList &rows);
+
+    const BoardId m_id;
+    BoardEnvironment m_environment;
+    bool m_open = false;
+    int m_top = 0;
+    int m_left = 0;
+    QStringList m_preview;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+class BoardTables;
+class OutputQueue;
+class PageWriter;
+struct SharedState;
+
+// What every board reads and writes; all owned by the data module for the whole run.
+struct BoardEnvironment
+{
+    SharedState &state;
+    BoardTables &tables;
+    OutputQueue &queue;
+    PageWriter &writer;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Board.h"
+
+#include <QObject>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+class Tfrmindividual;
+class TfrmSynchro;
+class TfrmDual;
+class TfrmCircuit2;
+class TfrmCircuit3;
+class TfrmRanking;
+class TfrmStartList;
+class TfrmJudgeList;
+class TfrmTeamPoints;
+class TfrmMedals;
+class TfrmMsgBoard;
+class TfrmBlank;
+class TfrmCDClock;
+
+// The thirteen boards, created hidden at start-up and kept until shut-down, and the choice of
+// the one to show for the mode of the last update.
+class Boards : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Boards(const BoardEnvironment &environment, QObject *parent = nullptr);
+    ~Boards() override;
+
+    // Shows the board of the mode (before closing the others), then closes every other open board.
+    void SetPanel(int mode);
+    // Recomposes every open board.
+    void DoVisible();
+
+    // The board SetPanel shows for a mode, or none.
+    Board *boardForMode(int mode) const;
+    Board *board(BoardId id) const;
+    // In the order of creation.
+    const QVector<Board *> &all() const { return m_all; }
+
+    Tfrmindividual &individual() const;
+    TfrmSynchro &synchro() const;
+    TfrmDual &dual() const;
+    TfrmCircuit2 &circuit2() const;
+    TfrmCircuit3 &circuit3() const;
+    TfrmRanking &ranking() const;
+    TfrmStartList &startList() const;
+    TfrmJudgeList &judgeList() const;
+    TfrmTeamPoints &teamPoints() const;
+    TfrmMedals &medals() const;
+    TfrmMsgBoard &msgBoard() const;
+    TfrmBlank &blank() const;
+    TfrmCDClock &cdClock() const;
+
+private:
+    template <typename T> T &typed(BoardId id) const;
+
+    SharedState &m_state;
+    QVector<Board *> m_all;
+};

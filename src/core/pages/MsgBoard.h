@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Board.h"
+
+class TfrmMsgBoard : public Board
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMsgBoard(const BoardEnvironment &environment, QObject *parent = nullptr);
+
+    QString caption() const override;
+    bool centred() const override { return true; }
+
+protected:
+    std::optional<Page> composePage() override;
+};

@@ -1,0 +1,122 @@
+#include "TestSupport.h"
+#include "app/TDM.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestHeadless : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sigtermShutsDownInOrder();
+    void startUpThatCannotCompleteEndsNonZero();
+    void queuedPageReachesTheSign();
+};
+
+static int tableCount(const QString &databaseFile)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), db);
+            if (query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return count;
+}
+
+void TestHeadless::sigtermShutsDownInOrder()
+{
+    QTemporaryDir dir;
+    QProcess program;
+    program.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
+                  {QStringLiteral("--headless"), QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--udp-port"),
+                   QString::number(TestSupport::freeUdpPort()), QStringLiteral("--scan-port"),
+                   QString::number(TestSupport::freeUdpPort())});
+    QVERIFY(program.waitForStarted());
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("Lumenboard v "), 10000);
+
+    program.terminate(); // SIGTERM
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    QFile ini(dir.filePath(QStringLiteral("Lumenboard.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = ini.readAll().split('\n');
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains(" = "); }), 17);
+    QCOMPARE(tableCount(dir.filePath(QStringLiteral("SLUData/SLUDatabase.sqlite"))), 0);
+}
+
+void TestHeadless::startUpThatCannotCompleteEndsNonZero()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QProcess program;
+    program.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
+                  {QStringLiteral("--headless"), QStringLiteral("--data-dir"), blocker.fileName()});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("Unable to locate Common Application Data folder."));
+}
+
+// A page queued in the core goes over TCP to the simulated sign, which shows its rows.
+void TestHeadless::queuedPageReachesTheSign()
+{
+    QTemporaryDir dir;
+    const QString stateFile = dir.filePath(QStringLiteral("sign.json"));
+    QProcess sign;
+    const quint16 port = TestSupport::startListeningTool(
+        sign, TestSupport::buildPath(QStringLiteral("signsim")),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"), stateFile});
+    QVERIFY(port);
+
+    StartOptions options;
+    options.dataDir = dir.filePath(QStringLiteral("data"));
+    options.programDir = dir.filePath(QStringLiteral("program"));
+    options.useDisplay = true;
+    TestSupport::prepareProgramFolder(options.programDir);
+    TDM dm(options);
+    dm.DataModuleCreate();
+    dm.state().WifiIP = QStringLiteral("127.0.0.1");
+    dm.state().WifiPort = port;
+
+    const QStringList rows{QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"), QStringLiteral("7½")};
+    dm.outputQueue().append(QStringLiteral("## Write dive to string files A-J .."));
+    dm.WriteStringFiles(rows);
+
+    QJsonObject state;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile file(stateFile);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            state = QJsonDocument::fromJson(file.readAll()).object();
+            return state.value(QStringLiteral("packets")).toInt() == 1;
+        }(),
+        5000);
+    const QJsonArray shown = state.value(QStringLiteral("shownRows")).toArray();
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(shown.at(i).toString(), rows.at(i));
+    QByteArray frames;
+    QTRY_VERIFY((frames += sign.readAllStandardOutput()).contains("A.KORVELANKA"));
+
+    dm.DataModuleDestroy();
+    sign.terminate();
+    sign.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestHeadless)
+#include "tst_headless.moc"

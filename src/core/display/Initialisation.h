@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+#include <functional>
+
+class OutputQueue;
+class PageWriter;
+struct SharedState;
+
+// Lays out the sign: memory, run tables, clock, initial string files, text files A, B and (with the
+// logo) C, then selects the text file to run. The whole sequence is queued at once.
+class Initialisation
+{
+public:
+    using Clock = std::function<QTime()>;
+
+    Initialisation(
+        SharedState &state, OutputQueue &queue, PageWriter &pageWriter,
+        Clock clock = [] { return QTime::currentTime(); });
+
+    // Throws LumenError naming the logo file when it cannot be read; nothing is queued then,
+    // whether or not the logo is in use.
+    void SpTBXInitialiseClick();
+
+    // "Logo.img" in the data folder when it exists, else "SLLogo.img" beside the program.
+    QString logoFile() const;
+    // The file's lines as ASCII, each followed by CR, whatever its line ends. Throws LumenError.
+    static QString readLogo(const QString &path);
+
+private:
+    SharedState &m_state;
+    OutputQueue &m_queue;
+    PageWriter &m_pageWriter;
+    Clock m_clock;
+};

@@ -1,0 +1,213 @@
+#include "UpdateTransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTcpSocket>
+#include <QtEndian>
+
+namespace {
+// Bounds what the socket holds at once, so a negative-length stream is checked against the limit
+// in small steps instead of being swallowed whole.
+constexpr qint64 ReadChunk = 64 * 1024;
+constexpr int RetryDelayMs = 50;
+} // namespace
+
+UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
+    : QObject(parent)
+    , m_timeoutMs(timeoutMs)
+    , m_maxBytes(maxBytes)
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(timeoutMs);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (!m_connected)
+            finish(tr("no connection to the recorder at %1 within %2 ms").arg(peer()).arg(m_timeoutMs));
+        else if (!m_lengthRead)
+            finish(tr("the recorder at %1 sent no answer within %2 ms").arg(peer()).arg(m_timeoutMs));
+        else if (m_expected >= 0)
+            finish(tr("the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes")
+                       .arg(peer())
+                       .arg(m_timeoutMs)
+                       .arg(m_buffer.size())
+                       .arg(m_expected));
+        else
+            finish(tr("the recorder at %1 sent nothing for %2 ms after %3 bytes")
+                       .arg(peer())
+                       .arg(m_timeoutMs)
+                       .arg(m_buffer.size()));
+    });
+    m_retryDelay.setSingleShot(true);
+    m_retryDelay.setInterval(RetryDelayMs);
+    connect(&m_retryDelay, &QTimer::timeout, this, &UpdateTransfer::connectSocket);
+}
+
+UpdateTransfer::~UpdateTransfer()
+{
+    dropSocket();
+}
+
+void UpdateTransfer::start(const QString &host, quint16 port, const QString &filePath)
+{
+    if (m_active)
+        finish(tr("the transfer from %1 was abandoned for a new one").arg(peer()));
+    ++m_generation;
+    m_active = m_busy = true;
+    m_host = host;
+    m_port = port;
+    m_filePath = filePath;
+    m_buffer.clear();
+    m_expected = 0;
+    m_lengthRead = false;
+    m_retried = false;
+
+    QFile old(filePath);
+    if (old.exists() && !old.remove()) {
+        finish(
+            tr("cannot delete the old update file %1: %2").arg(QDir::toNativeSeparators(filePath), old.errorString()));
+        return;
+    }
+    connectSocket();
+}
+
+void UpdateTransfer::connectSocket()
+{
+    m_connected = false;
+    m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(ReadChunk);
+    connect(m_socket, &QTcpSocket::connected, this, [this] {
+        m_connected = true;
+        m_timeout.start();
+        m_socket->write(requestLine());
+    });
+    connect(m_socket, &QTcpSocket::readyRead, this, &UpdateTransfer::readAnswer);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &UpdateTransfer::socketFailed);
+    connect(m_socket, &QTcpSocket::disconnected, this, &UpdateTransfer::peerClosed);
+    m_timeout.start();
+    m_socket->connectToHost(m_host, m_port);
+}
+
+void UpdateTransfer::readAnswer()
+{
+    if (m_socket->bytesAvailable() > 0)
+        m_timeout.start(); // silence counts from the last byte received
+    if (!m_lengthRead) {
+        if (m_socket->bytesAvailable() < 4)
+            return;
+        uchar raw[4];
+        m_socket->read(reinterpret_cast<char *>(raw), 4);
+        m_expected = qFromBigEndian<qint32>(raw);
+        m_lengthRead = true;
+        if (m_expected > m_maxBytes) {
+            finish(tr("the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes")
+                       .arg(m_host)
+                       .arg(m_expected)
+                       .arg(m_maxBytes));
+            return;
+        }
+        if (m_expected > 0)
+            m_buffer.reserve(m_expected);
+    }
+    if (m_expected >= 0) {
+        m_buffer += m_socket->read(m_expected - m_buffer.size());
+        if (m_buffer.size() == m_expected)
+            store();
+        return;
+    }
+    m_buffer += m_socket->readAll();
+    if (m_buffer.size() > m_maxBytes)
+        finish(
+            tr("the update file from the recorder at %1 runs past the limit of %2 bytes").arg(m_host).arg(m_maxBytes));
+}
+
+void UpdateTransfer::peerClosed()
+{
+    readAnswer(); // what arrived before the close still counts
+    if (!m_active)
+        return;
+    if (!m_lengthRead) {
+        // An orderly close before any answer is taken for a refusal at connect: one more attempt.
+        if (!m_retried && m_socket->bytesAvailable() == 0) {
+            m_retried = true;
+            dropSocket();
+            m_timeout.stop();
+            m_retryDelay.start();
+            return;
+        }
+        finish(tr("the recorder at %1 closed the connection without sending the file's length").arg(m_host));
+    } else if (m_expected < 0) {
+        store();
+    } else {
+        finish(tr("the recorder at %1 closed the connection after %2 of %3 bytes")
+                   .arg(m_host)
+                   .arg(m_buffer.size())
+                   .arg(m_expected));
+    }
+}
+
+void UpdateTransfer::socketFailed()
+{
+    switch (m_socket->error()) {
+    case QAbstractSocket::RemoteHostClosedError:
+        peerClosed();
+        break;
+    case QAbstractSocket::ConnectionRefusedError:
+        finish(tr("the recorder at %1 refused the connection").arg(peer()));
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        finish(tr("the recorder's address %1 cannot be found").arg(m_host));
+        break;
+    default:
+        finish((m_connected ? tr("the connection to the recorder at %1 failed: %2")
+                            : tr("cannot connect to the recorder at %1: %2"))
+                   .arg(peer(), m_socket->errorString()));
+    }
+}
+
+void UpdateTransfer::store()
+{
+    const QByteArray content = std::exchange(m_buffer, {});
+    dropSocket();
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        finish(tr("cannot write the update file %1: %2").arg(QDir::toNativeSeparators(m_filePath), file.errorString()));
+        return;
+    }
+    finish(QString());
+}
+
+void UpdateTransfer::dropSocket()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket *socket = std::exchange(m_socket, nullptr);
+    socket->disconnect(this);
+    socket->abort(); // also discards whatever was received and not yet read
+    socket->deleteLater();
+}
+
+void UpdateTransfer::finish(const QString &error)
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_timeout.stop();
+    m_retryDelay.stop();
+    dropSocket();
+    m_buffer = QByteArray();
+    const quint64 generation = m_generation;
+    // Queued, so no caller sees the end of a transfer inside its own start().
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, error] {
+            if (generation == m_generation)
+                m_busy = false;
+            emit finished(error.isEmpty(), error);
+        },
+        Qt::QueuedConnection);
+}
+
+QString UpdateTransfer::peer() const
+{
+    return QStringLiteral("%1:%2").arg(m_host).arg(m_port);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QTcpSocket;
+
+// Fetches a recorder's update file: connect, send "XFER|Update.txt", read a 32-bit big-endian
+// length and that many bytes (a negative length: everything up to the recorder's close), then
+// store the file in one piece. Asynchronous on the caller's event loop; every transfer ends with
+// exactly one finished(), always delivered after start() has returned.
+class UpdateTransfer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultTimeoutMs = 5000;
+    static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
+
+    // timeoutMs bounds the connection and every silence of the recorder; maxBytes bounds the file.
+    explicit UpdateTransfer(int timeoutMs = DefaultTimeoutMs, qint64 maxBytes = DefaultMaxBytes,
+                            QObject *parent = nullptr);
+    ~UpdateTransfer() override;
+
+    // Deletes filePath first, so a failed transfer leaves no stale file behind. A start while a
+    // transfer is still running abandons that one (it finishes as failed).
+    void start(const QString &host, quint16 port, const QString &filePath);
+    bool isBusy() const { return m_busy; }
+
+    static QByteArray requestLine() { return QByteArrayLiteral("XFER|Update.txt\r\n"); }
+
+signals:
+    void finished(bool ok, const QString &error);
+
+private:
+    void connectSocket();
+    void readAnswer();
+    void peerClosed();
+    void socketFailed();
+    void store();
+    void dropSocket();
+    void finish(const QString &error);
+    QString peer() const;
+
+    int m_timeoutMs;
+    qint64 m_maxBytes;
+    QTcpSocket *m_socket = nullptr;
+    QTimer m_timeout;
+    QTimer m_retryDelay;
+    QString m_host;
+    quint16 m_port = 0;
+    QString m_filePath;
+    QByteArray m_buffer;
+    qint64 m_expected = 0; // the announced length; negative: up to the close
+    bool m_lengthRead = false;
+    bool m_connected = false;
+    bool m_retried = false;
+    bool m_active = false; // a transfer runs and has not been torn down
+    bool m_busy = false; // active, or its finished() is still on its way
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,43 @@
+#include "Brightness.h"
+
+#include "OutputQueue.h"
+#include "Packet.h"
+#include "app/SharedState.h"
+
+#include <algorithm>
+
+Brightness::Brightness(SharedState &state, OutputQueue &queue, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_queue(queue)
+{
+}
+
+void Brightness::setIndex(int level)
+{
+    level = std::clamp(level, 0, Levels - 1);
+    if (level == m_index)
+        return;
+    m_index = level;
+    emit indexChanged(level);
+    RgBrightnessClick();
+}
+
+void Brightness::RgBrightnessClick()
+{
+    m_state.LumIndex = m_index;
+    m_state.BrightnessColour = m_state.lumiere(m_index);
+    m_queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
+                       Packet::textFileB(m_state.BrightnessColour));
+    m_queue.appendPauses(m_state.TextFileSetting);
+    m_queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
+                       Packet::textFileA(m_state.BrightnessColour));
+    m_queue.appendPauses(m_state.TextFileSetting);
+}
+
+void Brightness::applyStoredLevel()
+{
+    setIndex(m_state.LumIndex);
+    m_state.LumIndex = m_index;
+    m_state.BrightnessColour = m_state.lumiere(m_state.LumIndex);
+}

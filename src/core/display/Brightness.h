@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class OutputQueue;
+struct SharedState;
+
+// The "Brightness" radio group: six levels, 0 "High" to 5 "Low". A new level rewrites text files B
+// and A in the level's colour code; nothing else on the sign changes.
+class Brightness : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Levels = 6;
+
+    Brightness(SharedState &state, OutputQueue &queue, QObject *parent = nullptr);
+
+    int index() const { return m_index; }
+    // As a click on the group: a level outside 0 to 5 selects the nearest one; the handler runs
+    // only when the level changes.
+    void setIndex(int level);
+    void RgBrightnessClick();
+
+    // At start the group moves from its design level 0 to the stored LumIndex, which rewrites the
+    // text files once for any stored level but 0.
+    void applyStoredLevel();
+
+signals:
+    void indexChanged(int level);
+
+private:
+    SharedState &m_state;
+    OutputQueue &m_queue;
+    int m_index = 0;
+};

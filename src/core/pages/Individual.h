@@ -2,6 +2,8 @@
 
 #include "Board.h"
 
+class BoardRecord;
+
 class Tfrmindividual : public Board
 {
     Q_OBJECT
@@ -11,6 +13,11 @@ public:
 
     QString caption() const override;
     int previewWidth() const override { return 13; }
+
+    // The dive page from ScoreB's record: announced while J1 is one space, scored otherwise;
+    // nothing when the record has no start position.
+    static std::optional<Page> compose(const BoardRecord &ScoreB, const PageSettings &settings);
+    static QString diverName(const BoardRecord &ScoreB, const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

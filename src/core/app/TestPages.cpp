@@ -1,0 +1,134 @@
+#include "TestPages.h"
+
+#include "SharedState.h"
+#include "display/OutputQueue.h"
+#include "display/PageWriter.h"
+
+#include <array>
+
+namespace {
+
+// Sample pages laid out for a sign of 10 rows of 12 characters; rows 5 and 8 of the dive are 13 long.
+using Sample = std::array<const char *, 10>;
+
+const Sample messageRows = {
+    "", "FFN", "", "DPT.", "", "PLONGEON", "", "", "SPLASHLEDGER", "",
+};
+
+const Sample diveRows = {
+    "A.KORVELANKA", "         USK", " 202 B    1M",  "         1.6", "4+           ",
+    "3+       PTS", "3      17.60", "3+           ", "4      TOTAL", "      185.65",
+};
+
+const Sample synchroRows = {
+    "E.FORTUNO   ", "S.BRACCINI  ", "            ", "TE SY  403 C", "5  8      3M",
+    "5+ 7     1.9", "5+ 8        ", "6+ 7+  39.33", "   8        ", "      155.43",
+};
+
+const Sample resultRows = {
+    "RESULTATS",    "GIRLS B 1M",   "1-A.TOVRANSK", "      299.00", "2-I.VELNOVA ",
+    "      284.55", "3-D.ROSK    ", "      269.60", "4-L.FALKENAU", "      253.65",
+};
+
+const Sample nextEventRows = {
+    "", "PROCHAIN", "CONCOURS", "", "HOMMES 1M", "14:35", "", "", "TEXT FILE B", "",
+};
+
+QStringList rowsOf(const Sample &sample)
+{
+    QStringList rows;
+    for (const char *row : sample)
+        rows.append(QString::fromLatin1(row));
+    return rows;
+}
+
+} // namespace
+
+TestPages::TestPages(SharedState &state, OutputQueue &queue, PageWriter &pageWriter, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_queue(queue)
+    , m_pageWriter(pageWriter)
+{
+    m_blankEnd.setSingleShot(true);
+    m_blankEnd.setInterval(BlankTestMs);
+    connect(&m_blankEnd, &QTimer::timeout, this, &TestPages::writeEmptyPage);
+}
+
+void TestPages::writePage(QChar textFile, const QStringList &rows, const QString &comment)
+{
+    finishBlankTest();
+    m_pageWriter.SelectTextFile(textFile, false);
+    m_queue.append(comment);
+    m_pageWriter.WriteStringFiles(rows);
+}
+
+void TestPages::LblClearClick()
+{
+    const QStringList rows(qMax(0, m_state.DisplayRows), QString(qMax(0, m_state.DisplayCharacters), u' '));
+    writePage(u'A', rows, QStringLiteral("## Write string files A-J full of spaces .."));
+}
+
+void TestPages::LblMessageClick()
+{
+    writePage(u'A', rowsOf(messageRows), QStringLiteral("## Write message to string files A-J .."));
+}
+
+void TestPages::LblDiveClick()
+{
+    writePage(u'A', rowsOf(diveRows), QStringLiteral("## Write dive to string files A-J .."));
+}
+
+void TestPages::LblSynchroClick()
+{
+    writePage(u'A', rowsOf(synchroRows), QStringLiteral("## Write synchro dive to string files A-J .."));
+}
+
+void TestPages::LblResultClick()
+{
+    writePage(u'A', rowsOf(resultRows), QStringLiteral("## Write result to string files A-J .."));
+}
+
+void TestPages::LblCountDownClockClick()
+{
+    writePage(u'B', rowsOf(nextEventRows), QStringLiteral("## Write result to string files A-J .."));
+}
+
+void TestPages::LblBlankTestClick()
+{
+    writePage(u'A', QStringList(10, QStringLiteral("XXXXXXXXXX")),
+              QStringLiteral("## Write Xes to string files A-J .."));
+    // The Xes stand on the sign while the timer runs; the event loop stays free meanwhile.
+    m_blankEnd.start();
+}
+
+void TestPages::finishBlankTest()
+{
+    if (!m_blankEnd.isActive())
+        return;
+    m_blankEnd.stop();
+    writeEmptyPage();
+}
+
+void TestPages::writeEmptyPage()
+{
+    m_queue.append(QStringLiteral("## Write empty string files A-J .."));
+    m_pageWriter.WriteStringFiles(QStringList(10, QString()));
+}
+
+void TestPages::LblAllClick()
+{
+    LblClearClick();
+    LblMessageClick();
+    LblDiveClick();
+    LblSynchroClick();
+    LblResultClick();
+}
+
+void TestPages::LblLogoClick()
+{
+    if (!m_state.UseLogo || m_state.CurrentTextFile == QStringLiteral("C"))
+        return;
+    finishBlankTest();
+    m_pageWriter.SelectTextFile(u'C', false);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class OutputQueue;
+class PageWriter;
+struct SharedState;
+
+// The "Test Messages" panel: fixed sample pages written through the same queue and page writer as
+// the real pages, so the sign can be checked without a competition.
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the blank test leaves its page of Xes on the sign before emptying it.
+    static constexpr int BlankTestMs = 2000;
+
+    TestPages(SharedState &state, OutputQueue &queue, PageWriter &pageWriter, QObject *parent = nullptr);
+
+    void LblClearClick();
+    void LblMessageClick();
+    void LblDiveClick();
+    void LblSynchroClick();
+    void LblResultClick();
+    void LblBlankTestClick();
+    void LblAllClick();
+    void LblCountDownClockClick();
+    void LblLogoClick();
+
+    bool blankTestPending() const { return m_blankEnd.isActive(); }
+
+private:
+    void writePage(QChar textFile, const QStringList &rows, const QString &comment);
+    // A blank test still waiting for its empty page gets it now, so it never erases a later page.
+    void finishBlankTest();
+    void writeEmptyPage();
+
+    SharedState &m_state;
+    OutputQueue &m_queue;
+    PageWriter &m_pageWriter;
+    QTimer m_blankEnd;
+};

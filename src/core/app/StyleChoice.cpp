@@ -1,0 +1,79 @@
+#include "StyleChoice.h"
+
+#include "SharedState.h"
+#include "pages/Boards.h"
+
+#include <QScopeGuard>
+#include <array>
+
+StyleChoice::StyleChoice(SharedState &state, Boards &boards, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_boards(boards)
+{
+}
+
+void StyleChoice::setIndex(int position)
+{
+    if (position < 0)
+        return;
+    const int index = qMin(position, ItemCount - 1);
+    if (index == m_index)
+        return;
+    m_index = index;
+    emit indexChanged(index);
+    RgpStyleClick();
+}
+
+void StyleChoice::RgpStyleClick()
+{
+    setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+    m_state.setBoardStyle(m_index);
+
+    const std::array diveBoards{BoardId::Circuit2, BoardId::Circuit3, BoardId::Individual, BoardId::Synchro,
+                                BoardId::Dual};
+    bool anyWasOpen = false;
+    for (BoardId id : diveBoards) {
+        Board *board = m_boards.board(id);
+        if (board->isOpen()) {
+            board->close();
+            anyWasOpen = true;
+        }
+    }
+    // With no dive board on screen the style is only recorded for the next dive.
+    if (!anyWasOpen)
+        return;
+    if (Board *board = boardForStyle(m_index)) {
+        board->show();
+        board->UpdateBoard();
+    }
+}
+
+void StyleChoice::DisplayTBItemClick()
+{
+    if (Board *board = boardForStyle(m_state.boardStyle()))
+        board->show();
+}
+
+Board *StyleChoice::boardForStyle(int style) const
+{
+    switch (style) {
+    case 0:
+        return m_boards.board(m_state.SynchEvent ? BoardId::Synchro : BoardId::Individual);
+    case 1:
+        return m_boards.board(BoardId::Circuit3);
+    case 2:
+        return m_boards.board(BoardId::Dual);
+    default:
+        return nullptr;
+    }
+}
+
+void StyleChoice::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged(enabled);
+}

@@ -1,0 +1,452 @@
+#include "app/Localisation.h"
+#include "app/SharedState.h"
+#include "app/StyleChoice.h"
+#include "display/OutputQueue.h"
+#include "display/Packet.h"
+#include "display/PageWriter.h"
+#include "pages/Boards.h"
+#include "pages/Individual.h"
+#include "store/BoardTables.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using Ids = QList<BoardId>;
+
+class TestPageSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void setPanelChoosesOneBoard_data();
+    void setPanelChoosesOneBoard();
+    void setPanelClosesInItsOrder();
+    void sameModeTwiceShowsOnceAndRecomposes();
+    void pageNeedsExactlyOneRecord_data();
+    void pageNeedsExactlyOneRecord();
+    void textFileSelection_data();
+    void textFileSelection();
+    void blankSelectsEachTimeItOpens();
+    void movedBoardPlacesTheNext();
+    void captionsFollowTheLanguage();
+    void styleChangeReplacesOpenDiveBoard();
+    void styleChangeWithoutDiveBoardOnlyRecords();
+    void styleIndexFromCode_data();
+    void styleIndexFromCode();
+    void scoreboardButtonShowsWithoutComposing();
+
+private:
+    void writeDive();
+    QStringList openBoards() const;
+    static QString name(BoardId id);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<BoardTables> m_tables;
+    std::unique_ptr<OutputQueue> m_queue;
+    std::unique_ptr<PageWriter> m_writer;
+    std::unique_ptr<Boards> m_boards;
+    std::unique_ptr<StyleChoice> m_style;
+    // What the boards did, in order: "open Ranking", "close Medals".
+    QStringList m_events;
+};
+
+namespace {
+
+const QString selectA = QStringLiteral("## Select text file A ..");
+const QString selectB = QStringLiteral("## Select text file B ..");
+const QString selectC = QStringLiteral("## Select text file C ..");
+const QString diveComment = QStringLiteral("## Write dive data to string files A-J ..");
+
+const Ids everyBoard{BoardId::Individual, BoardId::Synchro,    BoardId::Circuit2, BoardId::Circuit3, BoardId::Dual,
+                     BoardId::Ranking,    BoardId::MsgBoard,   BoardId::Blank,    BoardId::CDClock,  BoardId::StartList,
+                     BoardId::JudgeList,  BoardId::TeamPoints, BoardId::Medals};
+
+} // namespace
+
+QString TestPageSelection::name(BoardId id)
+{
+    static const QStringList names{"Individual", "Synchro",    "Circuit2", "Circuit3", "Dual",
+                                   "Ranking",    "MsgBoard",   "Blank",    "CDClock",  "StartList",
+                                   "JudgeList",  "TeamPoints", "Medals"};
+    return names.at(int(id));
+}
+
+void TestPageSelection::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_state = std::make_unique<SharedState>();
+    m_state->regional = QLocale::c();
+    m_tables = std::make_unique<BoardTables>();
+    m_tables->open(m_dir->path());
+    for (const char *script :
+         {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
+        m_tables->TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
+    m_queue = std::make_unique<OutputQueue>();
+    m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
+    m_boards = std::make_unique<Boards>(BoardEnvironment{*m_state, *m_tables, *m_queue, *m_writer});
+    m_style = std::make_unique<StyleChoice>(*m_state, *m_boards);
+    m_events.clear();
+    for (Board *board : m_boards->all()) {
+        const QString n = name(board->id());
+        connect(board, &Board::opened, this, [this, n] { m_events << "open " + n; });
+        connect(board, &Board::closed, this, [this, n] { m_events << "close " + n; });
+    }
+}
+
+void TestPageSelection::cleanup()
+{
+    m_style.reset();
+    m_boards.reset();
+    m_writer.reset();
+    m_queue.reset();
+    m_tables.reset();
+    m_state.reset();
+    m_dir.reset();
+}
+
+void TestPageSelection::writeDive()
+{
+    BoardRecord record;
+    record.setValue(Col::EStart, 3);
+    record.setValue(Col::NoOfDivers, 12);
+    record.setValue(Col::ERound, 2);
+    record.setValue(Col::Board, 3.0);
+    record.setValue(Col::FirstNameA, "Ida");
+    record.setValue(Col::SurnameA, "Morvanekelbrandt");
+    record.setValue(Col::J1, QStringLiteral("7½"));
+    record.setValue(Col::Points, 74.8);
+    record.setValue(Col::CumPoints, 226.55);
+    m_tables->writeScoreB(record);
+}
+
+QStringList TestPageSelection::openBoards() const
+{
+    QStringList open;
+    for (BoardId id : everyBoard) {
+        if (m_boards->board(id)->isOpen())
+            open << name(id);
+    }
+    return open;
+}
+
+void TestPageSelection::setPanelChoosesOneBoard_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("synchro");
+    QTest::addColumn<int>("stations");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("dive, one event") << 1 << 0 << false << 2 << "Individual";
+    QTest::newRow("dive, one event, synchro") << 1 << 0 << true << 2 << "Synchro";
+    QTest::newRow("dive, circuit of 2") << 1 << 1 << true << 2 << "Circuit2";
+    QTest::newRow("dive, circuit of 3") << 1 << 1 << false << 3 << "Circuit3";
+    QTest::newRow("dive, circuit of 4: none") << 1 << 1 << false << 4 << "";
+    QTest::newRow("dive, dual") << 1 << 2 << true << 3 << "Dual";
+    QTest::newRow("dive, dual by update") << 1 << 4 << false << 2 << "Dual";
+    QTest::newRow("dive, style 3: none") << 1 << 3 << false << 2 << "";
+    QTest::newRow("results") << 2 << 1 << false << 2 << "Ranking";
+    QTest::newRow("message") << 3 << 0 << false << 2 << "MsgBoard";
+    QTest::newRow("blank") << 4 << 0 << false << 2 << "Blank";
+    QTest::newRow("clock") << 5 << 0 << false << 2 << "CDClock";
+    QTest::newRow("start list") << 6 << 2 << false << 2 << "StartList";
+    QTest::newRow("judges") << 7 << 0 << false << 2 << "JudgeList";
+    QTest::newRow("team points") << 8 << 0 << false << 2 << "TeamPoints";
+    QTest::newRow("medals") << 9 << 0 << true << 2 << "Medals";
+    QTest::newRow("mode 0: none") << 0 << 0 << false << 2 << "";
+    QTest::newRow("negative mode: none") << -1 << 0 << false << 2 << "";
+    QTest::newRow("mode 10: none") << 10 << 0 << false << 2 << "";
+}
+
+// Every other board is open before; afterwards only the chosen one is, and it opened first.
+void TestPageSelection::setPanelChoosesOneBoard()
+{
+    QFETCH(int, mode);
+    QFETCH(int, style);
+    QFETCH(bool, synchro);
+    QFETCH(int, stations);
+    QFETCH(QString, chosen);
+
+    m_state->setBoardStyle(style);
+    m_state->SynchEvent = synchro;
+    m_state->StationCount = stations;
+    for (BoardId id : everyBoard) {
+        if (name(id) != chosen)
+            m_boards->board(id)->show();
+    }
+    m_events.clear();
+
+    m_boards->SetPanel(mode);
+
+    QCOMPARE(openBoards(), chosen.isEmpty() ? QStringList() : QStringList{chosen});
+    QCOMPARE(m_events.size(), 13);
+    if (!chosen.isEmpty())
+        QCOMPARE(m_events.first(), "open " + chosen);
+    QCOMPARE(m_boards->boardForMode(mode) ? name(m_boards->boardForMode(mode)->id()) : QString(), chosen);
+}
+
+void TestPageSelection::setPanelClosesInItsOrder()
+{
+    for (Board *board : m_boards->all())
+        board->show();
+    m_events.clear();
+    m_boards->SetPanel(0);
+    QCOMPARE(m_events,
+             (QStringList{"close Individual", "close Synchro", "close Ranking", "close MsgBoard", "close Blank",
+                          "close CDClock", "close Circuit2", "close Circuit3", "close Dual", "close StartList",
+                          "close JudgeList", "close TeamPoints", "close Medals"}));
+}
+
+void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
+{
+    m_state->CurrentTextFile = "B";
+    m_boards->SetPanel(2);
+    m_boards->DoVisible();
+    m_boards->SetPanel(2);
+    m_boards->DoVisible();
+    QCOMPARE(m_events, QStringList{"open Ranking"});
+    QCOMPARE(m_queue->entries(), (QStringList{selectA, Packet::selectTextFile('A')}));
+
+    // The dive board composes at every DoVisible; its preview keeps 13 characters of each row.
+    writeDive();
+    m_queue->clear();
+    m_boards->SetPanel(1);
+    m_boards->DoVisible();
+    m_boards->SetPanel(1);
+    m_boards->DoVisible();
+    const Board &individual = *m_boards->board(BoardId::Individual);
+    QCOMPARE(m_queue->size(), 4);
+    QCOMPARE(m_queue->entries().at(0), diveComment);
+    QCOMPARE(m_queue->entries().at(2), diveComment);
+    QCOMPARE(m_queue->entries().at(1), m_queue->entries().at(3));
+    QCOMPARE(individual.preview().size(), 10);
+    QCOMPARE(individual.preview().at(1), "I.MORVANEKEL");
+    QCOMPARE(individual.preview().at(3), QStringLiteral("7+           ")); // the row itself has 14 characters
+    QCOMPARE(individual.preview().at(9), QStringLiteral("      226.55"));
+
+    // Opening again clears the preview until the next page.
+    QSignalSpy previews(&individual, &Board::previewChanged);
+    m_boards->SetPanel(2);
+    m_boards->SetPanel(1);
+    QVERIFY(individual.preview().isEmpty());
+    QCOMPARE(previews.count(), 1);
+}
+
+void TestPageSelection::pageNeedsExactlyOneRecord_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<bool>("composed");
+
+    QTest::newRow("one record") << QStringList{"INSERT INTO ScoreB (EStart) VALUES (4)"} << true;
+    QTest::newRow("no record") << QStringList{} << false;
+    QTest::newRow("two records") << QStringList{"INSERT INTO ScoreB (EStart) VALUES (4)",
+                                                "INSERT INTO ScoreB (EStart) VALUES (5)"}
+                                 << false;
+    QTest::newRow("no start position") << QStringList{"INSERT INTO ScoreB (ERound) VALUES (1)"} << false;
+}
+
+void TestPageSelection::pageNeedsExactlyOneRecord()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(bool, composed);
+
+    if (!statements.isEmpty())
+        m_tables->executeStatements(statements);
+    m_state->CurrentTextFile = "A";
+    m_boards->SetPanel(1);
+    QSignalSpy previews(m_boards->board(BoardId::Individual), &Board::previewChanged);
+    m_boards->DoVisible();
+    QCOMPARE(m_queue->size(), composed ? 2 : 0);
+    QCOMPARE(previews.count(), composed ? 1 : 0);
+}
+
+void TestPageSelection::textFileSelection_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("useLogo");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("queued");
+    QTest::addColumn<QString>("currentAfter");
+
+    const QStringList none;
+    const QStringList a{selectA, Packet::selectTextFile('A')};
+    const QStringList b{selectB, Packet::selectTextFile('B')};
+    const QStringList c{selectC, Packet::selectTextFile('C')};
+    QTest::newRow("clock, B current") << 5 << false << "B" << none << "B";
+    QTest::newRow("clock, A current") << 5 << false << "A" << b << "B";
+    QTest::newRow("clock, nothing selected yet") << 5 << false << "" << b << "B";
+    QTest::newRow("results, B current") << 2 << false << "B" << a << "A";
+    QTest::newRow("results, A current") << 2 << true << "A" << none << "A";
+    QTest::newRow("dive, logo current") << 1 << false << "C" << a << "A";
+    QTest::newRow("medals, nothing selected yet") << 9 << false << "" << a << "A";
+    QTest::newRow("blank with logo, C current") << 4 << true << "C" << c << "C";
+    QTest::newRow("blank, A current") << 4 << false << "A" << a << "A";
+}
+
+void TestPageSelection::textFileSelection()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, useLogo);
+    QFETCH(QString, current);
+    QFETCH(QStringList, queued);
+    QFETCH(QString, currentAfter);
+
+    m_state->UseLogo = useLogo;
+    m_state->CurrentTextFile = current;
+    m_boards->SetPanel(mode);
+    QCOMPARE(m_queue->entries(), queued);
+    QCOMPARE(m_state->CurrentTextFile, currentAfter);
+}
+
+void TestPageSelection::blankSelectsEachTimeItOpens()
+{
+    m_state->UseLogo = true;
+    m_boards->SetPanel(4);
+    m_boards->SetPanel(4);
+    m_boards->SetPanel(3);
+    m_boards->SetPanel(4);
+    // The message board found C current and selected A in between.
+    QCOMPARE(m_queue->entries().filter("## Select"), (QStringList{selectC, selectA, selectC}));
+}
+
+void TestPageSelection::movedBoardPlacesTheNext()
+{
+    m_boards->SetPanel(2);
+    Board &ranking = *m_boards->board(BoardId::Ranking);
+    QCOMPARE(ranking.top(), 20);
+    QCOMPARE(ranking.left(), 20);
+    ranking.WMExitSizeMove(310, 145);
+    QCOMPARE(m_state->BoardTop, 310);
+    QCOMPARE(m_state->BoardLeft, 145);
+
+    Board &individual = *m_boards->board(BoardId::Individual);
+    QSignalSpy shown(&individual, &Board::shown);
+    m_boards->SetPanel(1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(individual.top(), 310);
+    QCOMPARE(individual.left(), 145);
+}
+
+void TestPageSelection::captionsFollowTheLanguage()
+{
+    Localisation localisation;
+    localisation.setLanguage(1);
+    QCOMPARE(m_boards->board(BoardId::Individual)->caption(), "Individual events:");
+    QCOMPARE(m_boards->board(BoardId::Blank)->caption(), "Blank ScoreBoard");
+    localisation.setLanguage(2);
+    QCOMPARE(m_boards->board(BoardId::Individual)->caption(), "Concours individuels :");
+    QCOMPARE(m_boards->board(BoardId::Blank)->caption(), "Image");
+    QCOMPARE(m_boards->board(BoardId::Circuit2)->caption(), QStringLiteral("Circuit à 2 étapes"));
+}
+
+void TestPageSelection::styleChangeReplacesOpenDiveBoard()
+{
+    writeDive();
+    m_boards->SetPanel(1);
+    m_boards->DoVisible();
+    Board &individual = *m_boards->board(BoardId::Individual);
+    QVERIFY(!individual.preview().isEmpty());
+    m_queue->clear();
+    m_events.clear();
+
+    // The group is disabled while the boards change.
+    QList<bool> enabledWhileOpening;
+    connect(m_boards->board(BoardId::Circuit3), &Board::opened, this,
+            [&] { enabledWhileOpening << m_style->isEnabled(); });
+    m_style->setIndex(1);
+
+    QCOMPARE(m_state->boardStyle(), 1);
+    QCOMPARE(m_events, (QStringList{"close Individual", "open Circuit3"}));
+    QCOMPARE(enabledWhileOpening, QList<bool>{false});
+    QVERIFY(m_style->isEnabled());
+    QVERIFY(m_queue->isEmpty()); // A was current; the circuit board composes nothing yet
+
+    // Back to one event: the dive board opens again, empty, and composes its page at once.
+    m_events.clear();
+    m_style->setIndex(0);
+    QCOMPARE(m_events, (QStringList{"close Circuit3", "open Individual"}));
+    QCOMPARE(m_queue->entries().value(0), diveComment);
+    QCOMPARE(individual.preview().value(1), "I.MORVANEKEL");
+}
+
+void TestPageSelection::styleChangeWithoutDiveBoardOnlyRecords()
+{
+    writeDive();
+    m_boards->SetPanel(2);
+    m_queue->clear();
+    m_events.clear();
+    m_style->setIndex(2);
+    QCOMPARE(m_state->boardStyle(), 2);
+    QVERIFY(m_events.isEmpty());
+    QVERIFY(m_queue->isEmpty());
+    QCOMPARE(openBoards(), QStringList{"Ranking"});
+}
+
+void TestPageSelection::styleIndexFromCode_data()
+{
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("circuit") << QList<int>{1} << 1 << 1;
+    QTest::newRow("past the last selects the last") << QList<int>{4} << 2 << 1;
+    QTest::newRow("the same again does not click") << QList<int>{2, 2, 9} << 2 << 1;
+    QTest::newRow("unchanged does not click") << QList<int>{0} << 0 << 0;
+    QTest::newRow("negative is ignored") << QList<int>{1, -1} << 1 << 1;
+}
+
+void TestPageSelection::styleIndexFromCode()
+{
+    QFETCH(QList<int>, positions);
+    QFETCH(int, index);
+    QFETCH(int, clicks);
+
+    QSignalSpy changes(m_style.get(), &StyleChoice::indexChanged);
+    QSignalSpy working(m_style.get(), &StyleChoice::enabledChanged);
+    for (int position : positions)
+        m_style->setIndex(position);
+    QCOMPARE(m_style->index(), index);
+    QCOMPARE(m_state->boardStyle(), index);
+    QCOMPARE(changes.count(), clicks);
+    QCOMPARE(working.count(), 2 * clicks);
+}
+
+void TestPageSelection::scoreboardButtonShowsWithoutComposing()
+{
+    writeDive();
+    m_state->CurrentTextFile = "A";
+    m_state->BoardTop = 50;
+    m_state->BoardLeft = 60;
+    m_style->DisplayTBItemClick();
+    Board &individual = *m_boards->board(BoardId::Individual);
+    QVERIFY(individual.isOpen());
+    QCOMPARE(individual.top(), 50);
+    QVERIFY(individual.preview().isEmpty());
+    QVERIFY(m_queue->isEmpty());
+
+    // Already open: only moved and brought forward.
+    m_state->BoardTop = 70;
+    m_style->DisplayTBItemClick();
+    QCOMPARE(individual.top(), 70);
+    QCOMPARE(m_events, QStringList{"open Individual"});
+
+    // A style entered by an update (4) has no board of its own here.
+    m_state->setBoardStyle(4);
+    m_style->DisplayTBItemClick();
+    QCOMPARE(openBoards(), QStringList{"Individual"});
+
+    m_state->setBoardStyle(0);
+    m_state->SynchEvent = true;
+    m_style->DisplayTBItemClick();
+    QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));
+}
+
+QTEST_GUILESS_MAIN(TestPageSelection)
+#include "tst_pageselection.moc"

@@ -75,16 +75,20 @@ void TestRowRules::upperCase_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("font 5") << "I.Morvane" << "5" << c << "I.MORVANE";
-    QTest::newRow("font 7 keeps case") << "I.Morvane" << "7" << c << "I.Morvane";
-    QTest::newRow("font 5.0 is not 5") << "abc" << "5.0" << c << "abc";
-    QTest::newRow("empty font") << "abc" << "" << c << "abc";
+    QTest::newRow("font 5") << "I.Morvane"
+                            << "5" << c << "I.MORVANE";
+    QTest::newRow("font 7 keeps case") << "I.Morvane"
+                                       << "7" << c << "I.Morvane";
+    QTest::newRow("font 5.0 is not 5") << "abc"
+                                       << "5.0" << c << "abc";
+    QTest::newRow("empty font") << "abc"
+                                << "" << c << "abc";
     QTest::newRow("accented letters") << QStringLiteral("Éloïse Brûlé") << "5" << french
                                       << QStringLiteral("ÉLOÏSE BRÛLÉ");
-    QTest::newRow("sharp s keeps one character") << QStringLiteral("Straße") << "5" << QLocale(QLocale::German)
-                                                 << QStringLiteral("STRAßE");
-    QTest::newRow("by the regional locale") << "Izmir" << "5" << QLocale(QLocale::Turkish)
-                                            << QStringLiteral("IZMİR");
+    QTest::newRow("sharp s keeps one character")
+        << QStringLiteral("Straße") << "5" << QLocale(QLocale::German) << QStringLiteral("STRAßE");
+    QTest::newRow("by the regional locale") << "Izmir"
+                                            << "5" << QLocale(QLocale::Turkish) << QStringLiteral("IZMİR");
     QTest::newRow("digits and signs") << QStringLiteral("7½ + x") << "5" << c << QStringLiteral("7½ + X");
 }
 
@@ -107,12 +111,24 @@ void TestRowRules::shortNames_data()
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("initial and surname") << "Ida" << "Morvane" << 12 << "5" << "I.MORVANE";
-    QTest::newRow("font 7") << "Ida" << "Morvane" << 12 << "7" << "I.Morvane";
-    QTest::newRow("surname cut to width minus 2") << "Paul" << "Kelbrandtsson" << 12 << "5" << "P.KELBRANDTS";
-    QTest::newRow("no first name") << "" << "Morvane" << 12 << "5" << ".MORVANE";
-    QTest::newRow("narrow display") << "Ida" << "Morvane" << 2 << "5" << "I.";
-    QTest::newRow("narrower than the initial") << "Ida" << "Morvane" << 1 << "5" << "I.";
+    QTest::newRow("initial and surname") << "Ida"
+                                         << "Morvane" << 12 << "5"
+                                         << "I.MORVANE";
+    QTest::newRow("font 7") << "Ida"
+                            << "Morvane" << 12 << "7"
+                            << "I.Morvane";
+    QTest::newRow("surname cut to width minus 2") << "Paul"
+                                                  << "Kelbrandtsson" << 12 << "5"
+                                                  << "P.KELBRANDTS";
+    QTest::newRow("no first name") << ""
+                                   << "Morvane" << 12 << "5"
+                                   << ".MORVANE";
+    QTest::newRow("narrow display") << "Ida"
+                                    << "Morvane" << 2 << "5"
+                                    << "I.";
+    QTest::newRow("narrower than the initial") << "Ida"
+                                               << "Morvane" << 1 << "5"
+                                               << "I.";
 }
 
 void TestRowRules::shortNames()

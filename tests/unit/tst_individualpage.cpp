@@ -104,7 +104,7 @@ void TestIndividualPage::layouts_data()
         << dive() << settings(6) << QStringList{"3MTR 2", "I.MORV",     "   USK", "      ", "PL 3/12",
                                                 "      ", "5154 B 3.4", "      ", " TOTAL", " 226.55"};
     QTest::newRow("scored on 6 characters") << scoredDive({{"J7", "10"}}) << settings(6)
-                                            << QStringList{"      ",  "I.MORV",  "   USK",   "7+      ", "7       ",
+                                            << QStringList{"      ",  "I.MORV",    "   USK",   "7+      ", "7       ",
                                                            "7+ PTS ", "8   74.80", "7       ", "7+TOTAL ", "10 226.55"};
 }
 

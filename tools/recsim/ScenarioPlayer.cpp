@@ -51,8 +51,9 @@ ScenarioPlayer::ScenarioPlayer(const Scenario &scenario, const PlayerOptions &op
     m_fetchTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &ScenarioPlayer::advance);
     connect(&m_fetchTimer, &QTimer::timeout, this, [this] {
-        log(QStringLiteral("the update file was not fetched within %1 s; going on")
-                .arg(m_options.fetchWaitMs / 1000.0));
+        std::fprintf(stderr, "recsim: the update file was not fetched within %g s; going on\n",
+                     m_options.fetchWaitMs / 1000.0);
+        std::fflush(stderr);
         releaseFetchWait();
     });
     connect(&m_server, &UpdateServer::fileServed, this, &ScenarioPlayer::fileServed);

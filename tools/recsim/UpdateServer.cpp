@@ -23,6 +23,14 @@ UpdateServer::UpdateServer(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &UpdateServer::acceptConnections);
 }
 
+UpdateServer::~UpdateServer()
+{
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 bool UpdateServer::listen(const QHostAddress &address, quint16 port)
 {
     return m_server.listen(address, port);
@@ -31,6 +39,11 @@ bool UpdateServer::listen(const QHostAddress &address, quint16 port)
 void UpdateServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        ++m_open;
+        connect(socket, &QObject::destroyed, this, [this] {
+            if (--m_open == 0)
+                emit idle();
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         auto *timer = new QTimer(socket);

@@ -15,16 +15,19 @@ class UpdateServer : public QObject
 
 public:
     explicit UpdateServer(QObject *parent = nullptr);
+    ~UpdateServer() override;
 
     bool listen(const QHostAddress &address, quint16 port);
     quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
 
     void setFile(const QByteArray &bytes) { m_file = bytes; }
+    bool isIdle() const { return m_open == 0; } // no transfer under way
 
 signals:
     void fileServed(const QString &peer, qsizetype size);
     void requestRefused(const QString &peer, const QString &reason);
+    void idle();
 
 private:
     void acceptConnections();
@@ -32,4 +35,5 @@ private:
 
     QTcpServer m_server;
     QByteArray m_file;
+    int m_open = 0;
 };

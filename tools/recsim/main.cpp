@@ -178,7 +178,12 @@ int main(int argc, char *argv[])
 
     ScenarioPlayer player(scenario, options, server);
     if (playing) {
-        QObject::connect(&player, &ScenarioPlayer::finished, &app, [] { QCoreApplication::quit(); });
+        // The last file may still be on its way: quit once every transfer has ended.
+        QObject::connect(&player, &ScenarioPlayer::finished, &app, [&server] {
+            if (server.isIdle())
+                QCoreApplication::quit();
+            QObject::connect(&server, &UpdateServer::idle, &QCoreApplication::quit);
+        });
         player.start();
     }
     return app.exec();

@@ -121,7 +121,6 @@ void UdpListener::stop()
         return;
     m_thread.quit();
     m_thread.wait();
-    disconnect(&m_thread, &QThread::finished, nullptr, nullptr);
     m_reader = nullptr; // deleted on its own thread as the thread finished
     // Hand-overs still waiting for the event loop are dropped: after stop nothing arrives.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);

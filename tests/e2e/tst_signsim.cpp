@@ -41,7 +41,10 @@ QByteArray textFile(char label, const QByteArray &colour)
                                "Z")
                     + colour + call);
     }
-    return packet({QByteArray("A") + label + "\x1b" "0b\x17" + rows.join('\r')});
+    return packet({QByteArray("A") + label
+                   + "\x1b"
+                     "0b\x17"
+                   + rows.join('\r')});
 }
 
 QStringList strings(const QJsonValue &array)
@@ -139,14 +142,13 @@ void TestSignsim::stringFilePageIsShown_data()
     QTest::addColumn<QList<QByteArray>>("rows");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("ten-row page") << QList<QByteArray>{"A.KORVELANKA", "         USK", "", "3", "", "PLONGEON", "",
-                                                       "SPLASHLEDGER", "", ""}
-                                  << QStringList{"A.KORVELANKA", "         USK", "", "3", "", "PLONGEON", "",
-                                                 "SPLASHLEDGER", "", ""};
+    QTest::newRow("ten-row page")
+        << QList<QByteArray>{"A.KORVELANKA", "         USK", "", "3", "", "PLONGEON", "", "SPLASHLEDGER", "", ""}
+        << QStringList{"A.KORVELANKA", "         USK", "", "3", "", "PLONGEON", "", "SPLASHLEDGER", "", ""};
+    const QStringList decoded{QStringLiteral("7\u00bd"), QStringLiteral("J\u00e9r\u00f4me"),
+                              QStringLiteral("\u20ac 5")};
     QTest::newRow("code page 1252 bytes")
-        << QList<QByteArray>{"7\xbd", "J\xe9r\xf4me", "\x80 5"}
-        << QStringList{QStringLiteral("7\u00bd"), QStringLiteral("J\u00e9r\u00f4me"), QStringLiteral("\u20ac 5"), "",
-                       "", "", "", "", "", ""};
+        << QList<QByteArray>{"7\xbd", "J\xe9r\xf4me", "\x80 5"} << decoded + QStringList(7, QString());
     QTest::newRow("eleventh row goes to K, not shown")
         << QList<QByteArray>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int TextDot = 4;     // pixels per dot of a text row
-constexpr int PictureDot = 8;  // pixels per dot of the picture
+constexpr int TextDot = 4; // pixels per dot of a text row
+constexpr int PictureDot = 8; // pixels per dot of the picture
 constexpr int CellWidth = BitmapFont::Width + 1;
 constexpr int CellHeight = BitmapFont::Height + 1;
 constexpr int MinimumCharacters = 12;
@@ -70,8 +70,7 @@ QImage FramePainter::paintRows(const QStringList &rows, const QStringList &colou
 QImage FramePainter::paintPicture(const Picture &picture)
 {
     const PictureDots dots(picture);
-    QImage image(std::max(1, dots.width()) * PictureDot, std::max(1, dots.height()) * PictureDot,
-                 QImage::Format_RGB32);
+    QImage image(std::max(1, dots.width()) * PictureDot, std::max(1, dots.height()) * PictureDot, QImage::Format_RGB32);
     image.fill(Background);
     for (int y = 0; y < dots.height(); ++y) {
         for (int x = 0; x < dots.width(); ++x)

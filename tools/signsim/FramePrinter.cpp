@@ -43,7 +43,8 @@ QString FramePrinter::frame(int packetNumber, const SignState &state, const QTim
                           .arg(packetNumber)
                           .arg(summary(state.lastCommands()), visible(state.selected()), state.clock().text(now))};
     if (!file)
-        lines.append(QStringLiteral("    (text file %1 is not in memory: the sign is dark)").arg(visible(state.selected())));
+        lines.append(
+            QStringLiteral("    (text file %1 is not in memory: the sign is dark)").arg(visible(state.selected())));
     else if (file->kind == TextFile::Kind::Picture)
         lines.append(pictureLines(state, *file));
     else
@@ -63,8 +64,9 @@ QStringList FramePrinter::rowLines(const SignState &state, const TextFile &file,
         const RowCall &call = file.rows.at(i);
         const QString label = call.show == RowCall::Clock ? QStringLiteral("clk") : visible(call.show);
         const int percent = PictureDots::brightnessPercent(PictureDots::parseColour(call.colour));
-        lines.append(label.rightJustified(3) + QStringLiteral(" |") + paint(visible(rows.at(i)).leftJustified(width), call.colour)
-                     + QStringLiteral("| ") + call.colour + QStringLiteral(" %1%").arg(percent, 3));
+        lines.append(label.rightJustified(3) + QStringLiteral(" |")
+                     + paint(visible(rows.at(i)).leftJustified(width), call.colour) + QStringLiteral("| ") + call.colour
+                     + QStringLiteral(" %1%").arg(percent, 3));
     }
     lines.append(rule);
     return lines;

@@ -7,7 +7,10 @@
 class FramePrinter
 {
 public:
-    explicit FramePrinter(bool colour) : m_colour(colour) { }
+    explicit FramePrinter(bool colour)
+        : m_colour(colour)
+    {
+    }
 
     QString frame(int packetNumber, const SignState &state, const QTime &now) const;
     static QString summary(const QStringList &commandNames);

@@ -30,7 +30,8 @@ QRgb PictureDots::parseColour(QStringView hex)
 {
     bool ok = false;
     const uint value = hex.toUInt(&ok, 16);
-    return ok && hex.size() == DotLength ? qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF) : qRgb(0, 0, 0);
+    return ok && hex.size() == DotLength ? qRgb((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
+                                         : qRgb(0, 0, 0);
 }
 
 int PictureDots::brightnessPercent(QRgb colour)

@@ -10,7 +10,7 @@ public:
     struct Result
     {
         Picture picture;
-        QString error;     // empty when the data is good
+        QString error; // empty when the data is good
         QStringList notes; // tolerated irregularities, e.g. fewer rows than the header says
     };
 

@@ -28,7 +28,7 @@ struct Picture
 {
     QString name;
     int height = 0; // rows, as the header says
-    int width = 0;  // dots per row, as the header says
+    int width = 0; // dots per row, as the header says
     QStringList rows; // RRGGBB per dot, as received
 };
 

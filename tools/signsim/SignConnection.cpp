@@ -11,14 +11,15 @@ constexpr char Eot = 0x04;
 
 } // namespace
 
-SignConnection::SignConnection(QTcpSocket *socket, QObject *parent) : QObject(parent), m_socket(socket)
+SignConnection::SignConnection(QTcpSocket *socket, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
 {
     m_socket->setParent(this);
     m_idleTimer.setSingleShot(true);
     m_idleTimer.start(SilenceMs);
-    connect(&m_idleTimer, &QTimer::timeout, this, [this] {
-        finish(m_bytes.endsWith(Eot) ? QString() : QStringLiteral("peer went silent without closing"));
-    });
+    connect(&m_idleTimer, &QTimer::timeout, this,
+            [this] { finish(m_bytes.endsWith(Eot) ? QString() : QStringLiteral("peer went silent without closing")); });
     connect(m_socket, &QTcpSocket::readyRead, this, &SignConnection::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         readAvailable();
@@ -32,7 +33,8 @@ SignConnection::SignConnection(QTcpSocket *socket, QObject *parent) : QObject(pa
     });
     readAvailable(); // bytes may have arrived before the signals were connected
     if (m_socket->state() != QAbstractSocket::ConnectedState)
-        QMetaObject::invokeMethod(this, [this] { finish({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish({}); }, Qt::QueuedConnection);
 }
 
 void SignConnection::readAvailable()

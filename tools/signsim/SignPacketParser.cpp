@@ -59,7 +59,8 @@ SignPacketParser::Result SignPacketParser::parse(const QByteArray &bytes)
         const qsizetype etx = text.indexOf(EtxChar, start);
         const QString command = text.mid(start, etx < 0 ? -1 : etx - start);
         if (command.contains(StxChar))
-            return failure(QStringLiteral("command %1 holds an STX without ETX before it").arg(packet.commands.size() + 1));
+            return failure(
+                QStringLiteral("command %1 holds an STX without ETX before it").arg(packet.commands.size() + 1));
         Result one = parseCommand(command);
         if (!one.ok())
             return failure(QStringLiteral("command %1: %2").arg(packet.commands.size() + 1).arg(one.error));
@@ -81,8 +82,9 @@ SignPacketParser::Result SignPacketParser::parseCommand(const QString &text)
     if (code == u'E')
         return parseSpecialFunction(text);
     if (code != u'G' && code != u'A' && code != u'K')
-        return failure(text.isEmpty() ? QStringLiteral("empty command")
-                                      : QStringLiteral("unknown command code 0x%1").arg(code.unicode(), 2, 16, QLatin1Char('0')));
+        return failure(text.isEmpty()
+                           ? QStringLiteral("empty command")
+                           : QStringLiteral("unknown command code 0x%1").arg(code.unicode(), 2, 16, QLatin1Char('0')));
     if (code == u'K') {
         PictureParser::Result picture = PictureParser::parse(text.mid(1));
         if (!picture.error.isEmpty())
@@ -130,9 +132,9 @@ SignPacketParser::Result SignPacketParser::parseSpecialFunction(const QString &t
     } else if (function == u'8' || function == u'2' || function == u':') {
         if (command.data.isEmpty())
             return failure(QStringLiteral("\"%1\" without data").arg(command.name));
-        command.kind = function == u'8'   ? SignCommand::Kind::PictureMemory
-                       : function == u'2' ? SignCommand::Kind::RunDay
-                                          : SignCommand::Kind::DeleteRunTimes;
+        command.kind = function == u'8' ? SignCommand::Kind::PictureMemory
+            : function == u'2'          ? SignCommand::Kind::RunDay
+                                        : SignCommand::Kind::DeleteRunTimes;
     } else if (function == u')') {
         if (command.data.size() < 2 || !isLabel(command.data.at(0)))
             return failure(QStringLiteral("run time table needs a label and times"));

@@ -9,7 +9,8 @@ constexpr int Backlog = 1024;
 
 } // namespace
 
-SignServer::SignServer(QObject *parent) : QObject(parent)
+SignServer::SignServer(QObject *parent)
+    : QObject(parent)
 {
     m_server.setListenBacklogSize(Backlog);
     m_server.setMaxPendingConnections(Backlog);

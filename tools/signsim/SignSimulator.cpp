@@ -4,16 +4,20 @@
 #include "SignPacketParser.h"
 #include "StateWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr qsizetype BytesPerLine = 32;
+constexpr qsizetype MaximumDumped = 64 * 1024; // more than any picture; a flood is cut short
 
 } // namespace
 
 SignSimulator::SignSimulator(const SimulatorOptions &options, QObject *parent)
-    : QObject(parent), m_options(options), m_printer(options.colour)
+    : QObject(parent)
+    , m_options(options)
+    , m_printer(options.colour)
 {
 }
 
@@ -21,8 +25,9 @@ void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connect
 {
     const QTime now = QTime::currentTime();
     if (bytes.isEmpty()) {
-        print(stderr, QStringLiteral("signsim: connection closed without data%1\n")
-                          .arg(connectionProblem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(connectionProblem)));
+        print(stderr,
+              QStringLiteral("signsim: connection closed without data%1\n")
+                  .arg(connectionProblem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(connectionProblem)));
         return;
     }
     const SignPacketParser::Result packet = SignPacketParser::parse(bytes);
@@ -31,8 +36,9 @@ void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connect
         if (!connectionProblem.isEmpty())
             reason += QStringLiteral(" (connection: %1)").arg(connectionProblem);
         m_state.countError(reason);
-        print(stderr, QStringLiteral("signsim: malformed packet rejected, nothing changed: %1\n%2")
-                          .arg(reason, hexDump(bytes)));
+        print(
+            stderr,
+            QStringLiteral("signsim: malformed packet rejected, nothing changed: %1\n%2").arg(reason, hexDump(bytes)));
     } else {
         QStringList notes = packet.notes;
         if (!connectionProblem.isEmpty())
@@ -67,11 +73,14 @@ void SignSimulator::print(FILE *stream, const QString &text)
 QString SignSimulator::hexDump(const QByteArray &bytes)
 {
     QString dump;
-    for (qsizetype offset = 0; offset < bytes.size(); offset += BytesPerLine) {
+    const qsizetype shown = std::min(bytes.size(), MaximumDumped);
+    for (qsizetype offset = 0; offset < shown; offset += BytesPerLine) {
         dump += QStringLiteral("  %1:").arg(offset, 6, 16, QLatin1Char('0'));
         for (const char byte : bytes.mid(offset, BytesPerLine))
             dump += QStringLiteral(" %1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
         dump += u'\n';
     }
+    if (shown < bytes.size())
+        dump += QStringLiteral("  ... %1 more bytes\n").arg(bytes.size() - shown);
     return dump;
 }

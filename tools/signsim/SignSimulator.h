@@ -10,7 +10,7 @@ struct SimulatorOptions
     bool quiet = false;
     bool colour = false;
     QString statePath; // empty: no state file
-    QString pngPath;   // empty: no image
+    QString pngPath; // empty: no image
 };
 
 // The sign's reaction to each packet: parse it whole, apply it only when it is good, then show

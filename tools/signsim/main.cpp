@@ -17,9 +17,11 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated LED sign: one packet per TCP connection; prints "
                                                     "the frame it shows after each packet."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port, 0 picks a free one."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("TCP port; 0 (the default) picks a free one."),
                                         QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption bindOption(QStringLiteral("bind"), QStringLiteral("Address to listen on."),
+    const QCommandLineOption bindOption(QStringLiteral("bind"),
+                                        QStringLiteral("Address to listen on (default 127.0.0.1)."),
                                         QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption stateOption(QStringLiteral("state"),
                                          QStringLiteral("Write the sign's state as JSON after every packet."),
@@ -28,7 +30,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("FILE"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print frames."));
     const QCommandLineOption colorOption(QStringLiteral("color"),
-                                         QStringLiteral("Colour escapes even when stdout is not a terminal."));
+                                         QStringLiteral("24-bit colour escapes even when stdout is not a terminal."));
     parser.addOptions({portOption, bindOption, stateOption, pngOption, quietOption, colorOption});
     parser.process(app);
 
@@ -48,8 +50,9 @@ int main(int argc, char *argv[])
 
     SignServer server;
     if (!server.listen(address, static_cast<quint16>(port))) {
-        SignSimulator::print(stderr, QStringLiteral("signsim: cannot listen on %1:%2: %3\n")
-                                         .arg(address.toString(), QString::number(port), server.errorString()));
+        SignSimulator::print(stderr,
+                             QStringLiteral("signsim: cannot listen on %1:%2: %3\n")
+                                 .arg(address.toString(), QString::number(port), server.errorString()));
         return 1;
     }
     SignSimulator simulator(options);
@@ -57,8 +60,8 @@ int main(int argc, char *argv[])
     SignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &SignalWatcher::stopRequested, &app, [](int) { QCoreApplication::quit(); });
 
-    SignSimulator::print(stdout, QStringLiteral("signsim listening on %1:%2\n")
-                                     .arg(address.toString(), QString::number(server.port())));
+    SignSimulator::print(
+        stdout, QStringLiteral("signsim listening on %1:%2\n").arg(address.toString(), QString::number(server.port())));
     simulator.writeFiles();
     return app.exec();
 }

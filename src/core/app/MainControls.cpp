@@ -1,0 +1,132 @@
+#include "MainControls.h"
+
+#include "LumenError.h"
+#include "TDM.h"
+
+#include <algorithm>
+
+MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_initialisation(dm.state(), dm.outputQueue(), dm.pageWriter(), std::move(clock))
+    , m_brightness(dm.state(), dm.outputQueue())
+    , m_testPages(dm.state(), dm.outputQueue(), dm.pageWriter())
+{
+    connect(&m_brightness, &Brightness::indexChanged, this, &MainControls::changed);
+}
+
+void MainControls::FormCreate()
+{
+    SharedState &s = m_dm.state();
+    m_halfText = s.Half;
+    m_brightness.applyStoredLevel();
+    setPortIndex(s.LANType);
+    m_dm.signOutput().setOutputInterval(s.OutputInterval);
+    s.LogoInitialised = false;
+    emit changed();
+}
+
+QString MainControls::SpTBXInitialiseClick()
+{
+    try {
+        m_initialisation.SpTBXInitialiseClick();
+    } catch (const LumenError &error) {
+        m_dm.errors().report(error.text());
+        return error.text();
+    }
+    emit changed();
+    return QString();
+}
+
+void MainControls::setPortIndex(int index)
+{
+    index = std::clamp(index, 0, 1);
+    if (index == m_portIndex)
+        return;
+    m_portIndex = index;
+    RgPortClick();
+}
+
+void MainControls::RgPortClick()
+{
+    // The output tick reads LANType for every packet, so waiting packets follow the switch too.
+    m_dm.state().LANType = m_portIndex;
+    emit changed();
+}
+
+int MainControls::fontIndex() const
+{
+    const QString &font = m_dm.state().DisplayFont;
+    return font == QStringLiteral("5") ? 0 : font == QStringLiteral("7") ? 1 : -1;
+}
+
+void MainControls::EdtHalfChange(const QString &text)
+{
+    SharedState &s = m_dm.state();
+    if (text.isEmpty()) {
+        m_halfText = text;
+        return;
+    }
+    const QString first = text.left(text.at(0).isHighSurrogate() ? 2 : 1);
+    // The recorder's messages use these two as field marks.
+    if (first == QStringLiteral("$") || first == QStringLiteral("~")) {
+        m_halfText = s.Half;
+    } else {
+        m_halfText = text;
+        s.Half = first;
+    }
+    emit changed();
+}
+
+void MainControls::SeRowsChange(int rows)
+{
+    m_dm.state().DisplayRows = rows;
+}
+
+void MainControls::SeCharsChange(int characters)
+{
+    m_dm.state().DisplayCharacters = characters;
+}
+
+void MainControls::SeIntervalChange(int ms)
+{
+    m_dm.signOutput().setOutputInterval(std::clamp(ms, IntervalMin, IntervalMax));
+}
+
+void MainControls::SeMemoryChange(int ticks)
+{
+    m_dm.state().MemorySetting = std::clamp(ticks, MemoryMin, MemoryMax);
+}
+
+void MainControls::SeTextFileChange(int ticks)
+{
+    m_dm.state().TextFileSetting = std::clamp(ticks, TextFileMin, TextFileMax);
+}
+
+void MainControls::CbLogoClick(bool checked)
+{
+    SharedState &s = m_dm.state();
+    if (checked != s.UseLogo) {
+        s.UseLogo = checked;
+        if (checked && !s.LogoInitialised)
+            SpTBXInitialiseClick();
+    }
+    emit changed();
+}
+
+void MainControls::CbUseLEDClick(bool checked)
+{
+    m_dm.state().UseDisplay = checked;
+    emit changed();
+}
+
+void MainControls::CbLoggingClick(bool checked)
+{
+    m_dm.setLoggingOn(checked);
+    emit changed();
+}
+
+bool MainControls::logoTestEnabled() const
+{
+    return m_dm.state().UseLogo;
+}

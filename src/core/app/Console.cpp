@@ -1,0 +1,259 @@
+#include "Console.h"
+
+#include "LumenError.h"
+#include "MainControls.h"
+#include "TDM.h"
+
+#include <cstdio>
+
+namespace {
+
+using Kind = ConsoleCommand::Kind;
+using Sample = ConsoleCommand::Page;
+
+const char *const styleNames[] = {"one event", "circuit event", "dual events"};
+
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString levelName(int level)
+{
+    return level == 0 ? QStringLiteral("High") : level == 5 ? QStringLiteral("Low") : QStringLiteral("-");
+}
+
+} // namespace
+
+Console::Console(TDM &dm, MainControls &controls, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_controls(controls)
+    , m_output([](const QString &line) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+    })
+{
+    connect(&m_reader, &LineReader::lineRead, this,
+            [this](const QByteArray &line) { handleLine(QString::fromUtf8(line)); });
+    connect(&m_reader, &LineReader::lineTooLong, this,
+            [this] { print({QStringLiteral("error: line longer than %1 bytes ignored").arg(LineReader::MaxLine)}); });
+    connect(&m_reader, &LineReader::finished, this, [this] {
+        if (!m_quitting)
+            print({QStringLiteral("console: end of input; Lumenboard keeps running")});
+        emit finished();
+    });
+}
+
+void Console::start(int fd)
+{
+    m_reader.start(fd);
+}
+
+void Console::print(const QStringList &lines) const
+{
+    for (const QString &line : lines)
+        m_output(line);
+}
+
+void Console::handleLine(const QString &line)
+{
+    if (m_quitting)
+        return;
+    const ConsoleCommand command = ConsoleCommand::parse(line);
+    if (!command.ok()) {
+        print({QStringLiteral("error: ") + command.error});
+        return;
+    }
+    try {
+        print(execute(command));
+    } catch (const LumenError &error) {
+        print({QStringLiteral("error: ") + error.text()});
+    } catch (const std::exception &error) {
+        print({QStringLiteral("error: ") + QString::fromLocal8Bit(error.what())});
+    }
+}
+
+QStringList Console::execute(const ConsoleCommand &c)
+{
+    SharedState &s = m_dm.state();
+    const qsizetype before = m_dm.outputQueue().size();
+    switch (c.kind) {
+    case Kind::None:
+        return {};
+    case Kind::Init: {
+        const QString error = m_controls.SpTBXInitialiseClick();
+        if (!error.isEmpty())
+            return {QStringLiteral("error: init: nothing queued: ") + error};
+        return {QStringLiteral("init: ") + queuedSince(before)};
+    }
+    case Kind::Brightness:
+        if (c.number == m_controls.brightness().index())
+            return {QStringLiteral("brightness %1 (%2): unchanged").arg(c.number).arg(levelName(c.number))};
+        m_controls.brightness().setIndex(c.number);
+        return {QStringLiteral("brightness %1 (%2): ").arg(c.number).arg(levelName(c.number)) + queuedSince(before)};
+    case Kind::Style:
+        m_dm.styleChoice().setIndex(c.number);
+        return {QStringLiteral("style %1 (%2)").arg(c.number).arg(QLatin1String(styleNames[c.number]))};
+    case Kind::Display:
+        m_controls.CbUseLEDClick(c.on);
+        return {QStringLiteral("display ") + onOff(s.UseDisplay)};
+    case Kind::Log:
+        m_controls.CbLoggingClick(c.on);
+        if (s.LoggingOn != c.on)
+            return {QStringLiteral("error: log: logging stays off; see the error report")};
+        return {QStringLiteral("log ") + onOff(s.LoggingOn)};
+    case Kind::Port:
+        m_controls.setPortIndex(c.number);
+        return {s.LANType == 1 ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
+                               : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
+    case Kind::Interval:
+        m_controls.SeIntervalChange(c.number);
+        return {QStringLiteral("interval %1 ms").arg(s.OutputInterval)};
+    case Kind::Memory:
+        m_controls.SeMemoryChange(c.number);
+        return {QStringLiteral("memory %1").arg(s.MemorySetting)};
+    case Kind::TextFile:
+        m_controls.SeTextFileChange(c.number);
+        return {QStringLiteral("textfile %1").arg(s.TextFileSetting)};
+    case Kind::Half:
+        m_controls.EdtHalfChange(c.text);
+        return {QStringLiteral("half ") + s.Half};
+    case Kind::Logo: {
+        m_controls.CbLogoClick(c.on);
+        QString reply = QStringLiteral("logo ") + onOff(s.UseLogo);
+        if (m_dm.outputQueue().size() > before)
+            reply += QStringLiteral("; init: ") + queuedSince(before);
+        return {reply};
+    }
+    case Kind::Test:
+        return runTest(c.page);
+    case Kind::Host:
+        return {follow(c.text)};
+    case Kind::Status:
+        return status();
+    case Kind::Help:
+        return ConsoleCommand::help();
+    case Kind::Quit:
+        m_quitting = true;
+        emit quitRequested();
+        return {QStringLiteral("quit: shutting down")};
+    }
+    return {};
+}
+
+QStringList Console::runTest(Sample page)
+{
+    TestPages &t = m_controls.testPages();
+    const qsizetype before = m_dm.outputQueue().size();
+    switch (page) {
+    case Sample::Clear:
+        t.LblClearClick();
+        break;
+    case Sample::Message:
+        t.LblMessageClick();
+        break;
+    case Sample::Dive:
+        t.LblDiveClick();
+        break;
+    case Sample::Synchro:
+        t.LblSynchroClick();
+        break;
+    case Sample::Result:
+        t.LblResultClick();
+        break;
+    case Sample::Blank:
+        t.LblBlankTestClick();
+        break;
+    case Sample::All:
+        t.LblAllClick();
+        break;
+    case Sample::Next:
+        t.LblCountDownClockClick();
+        break;
+    case Sample::Logo:
+        if (!m_controls.logoTestEnabled())
+            return {QStringLiteral("error: test logo: the logo is off (logo on)")};
+        t.LblLogoClick();
+        if (m_dm.outputQueue().size() == before)
+            return {QStringLiteral("test logo: text file C is already running")};
+        break;
+    }
+    QString reply = QStringLiteral("test: ") + queuedSince(before);
+    if (page == Sample::Blank)
+        reply += QStringLiteral("; the empty page follows in %1 s").arg(TestPages::BlankTestMs / 1000);
+    return {reply};
+}
+
+QString Console::follow(const QString &host)
+{
+    HostChoice &hosts = m_dm.hostChoice();
+    if (host.isEmpty()) {
+        hosts.setMarked(0);
+        return QStringLiteral("host all");
+    }
+    int index = hosts.indexOf(host);
+    const bool heard = index > 0;
+    if (!heard) {
+        // Not heard yet: followed all the same, so a recorder can be chosen before it speaks.
+        hosts.append(host);
+        index = hosts.count() - 1;
+    }
+    hosts.setMarked(index);
+    const QString followed = m_dm.state().selectedHost();
+    return QStringLiteral("host ") + ConsoleCommand::printable(followed)
+        + (heard ? QString() : QStringLiteral(" (not heard yet)"));
+}
+
+QString Console::queuedSince(qsizetype before) const
+{
+    const QStringList &entries = m_dm.outputQueue().entries();
+    int packets = 0;
+    int pauses = 0;
+    for (qsizetype i = before; i < entries.size(); ++i) {
+        if (entries.at(i).isEmpty()) {
+            ++pauses;
+        } else {
+            ++packets;
+            ++i;
+        }
+    }
+    if (packets == 0 && pauses == 0)
+        return QStringLiteral("nothing queued");
+    return QStringLiteral("%1 packet(s) and %2 pause(s) queued").arg(packets).arg(pauses);
+}
+
+QStringList Console::status() const
+{
+    const SharedState &s = m_dm.state();
+    const int style = m_dm.styleChoice().index();
+    const QString host = s.selectedHost();
+    const bool wired = s.LANType == 1;
+    return {
+        QStringLiteral("style %1 (%2)").arg(style).arg(QLatin1String(styleNames[qBound(0, style, 2)])),
+        QStringLiteral("brightness %1 (%2) colour %3")
+            .arg(s.LumIndex)
+            .arg(levelName(s.LumIndex), ConsoleCommand::printable(s.BrightnessColour)),
+        QStringLiteral("display ") + onOff(s.UseDisplay),
+        QStringLiteral("log ") + onOff(s.LoggingOn)
+            + (s.LoggingOn ? QStringLiteral(" (") + s.LogFileName + u')' : QString()),
+        QStringLiteral("port %1 (%2:%3)")
+            .arg(wired ? QStringLiteral("wired") : QStringLiteral("wifi"), wired ? s.WiredIP : s.WifiIP)
+            .arg(wired ? s.WiredPort : s.WifiPort),
+        QStringLiteral("interval %1 ms").arg(s.OutputInterval),
+        QStringLiteral("memory %1").arg(s.MemorySetting),
+        QStringLiteral("textfile %1").arg(s.TextFileSetting),
+        QStringLiteral("half ") + ConsoleCommand::printable(s.Half),
+        QStringLiteral("logo %1 (initialised: %2)")
+            .arg(onOff(s.UseLogo), s.LogoInitialised ? QStringLiteral("yes") : QStringLiteral("no")),
+        QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
+        QStringLiteral("rows %1, characters %2, font %3")
+            .arg(s.DisplayRows)
+            .arg(s.DisplayCharacters)
+            .arg(ConsoleCommand::printable(s.DisplayFont)),
+        QStringLiteral("text file running: ")
+            + (s.CurrentTextFile.isEmpty() ? QStringLiteral("none yet") : s.CurrentTextFile),
+        QStringLiteral("queue: %1 entries").arg(m_dm.outputQueue().size()),
+    };
+}

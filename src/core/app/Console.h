@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ConsoleCommand.h"
+#include "LineReader.h"
+
+#include <QObject>
+#include <functional>
+
+class MainControls;
+class TDM;
+
+// The headless operator's console: one command per line on standard input does what the main
+// window's controls do. Replies and errors are one line each; no input can stop the program
+// except "quit".
+class Console : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Output = std::function<void(const QString &line)>;
+
+    Console(TDM &dm, MainControls &controls, QObject *parent = nullptr);
+
+    // Replies go to standard output unless redirected here.
+    void setOutput(Output output) { m_output = std::move(output); }
+    // Reads commands from fd; the end of the input ends the console, not the program.
+    void start(int fd = 0);
+
+    void handleLine(const QString &line);
+    QStringList execute(const ConsoleCommand &command);
+    QStringList status() const;
+
+signals:
+    void quitRequested();
+    // The input has ended; the console reads no more.
+    void finished();
+
+private:
+    QStringList runTest(ConsoleCommand::Page page);
+    QString follow(const QString &host);
+    QString queuedSince(qsizetype before) const;
+    void print(const QStringList &lines) const;
+
+    TDM &m_dm;
+    MainControls &m_controls;
+    LineReader m_reader;
+    Output m_output;
+    bool m_quitting = false;
+};

@@ -14,6 +14,11 @@ class LineReader : public QObject
 public:
     static constexpr qsizetype MaxLine = 4096;
 
+    // Call first in main, before anything opens a descriptor: a program started with standard input,
+    // output or error closed would find its next file or socket (even the event loop's own) there.
+    // Puts /dev/null in place of each closed one.
+    static void guardStandardDescriptors();
+
     explicit LineReader(QObject *parent = nullptr);
     ~LineReader() override;
 

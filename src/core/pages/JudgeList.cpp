@@ -1,5 +1,27 @@
 #include "JudgeList.h"
 
+#include "ListRules.h"
+#include "RowRules.h"
+#include "store/BoardRecord.h"
+#include "store/BoardTables.h"
+#include "store/ListCursor.h"
+
+using namespace ListRules;
+
+namespace {
+
+// The board shows the referees' roles by their French codes; a judge's code stays as sent.
+QString shownCode(const QString &code)
+{
+    if (code == QLatin1String("Ref:") || code == QLatin1String("Ast:"))
+        return QStringLiteral("JA-");
+    if (code == QLatin1String("Arm:"))
+        return QStringLiteral("BR-");
+    return code;
+}
+
+} // namespace
+
 TfrmJudgeList::TfrmJudgeList(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::JudgeList, environment, parent)
 {
@@ -11,8 +33,44 @@ QString TfrmJudgeList::caption() const
     return qtTrId("board_judgelist");
 }
 
+QString TfrmJudgeList::judgeRow(const QString &code, const QString &name, const PageSettings &settings)
+{
+    const QString shown = shownCode(code);
+    QString row;
+    if (shown.isEmpty()) {
+        row = QLatin1Char('-') + RowRules::cut(name, settings.DisplayCharacters - 1);
+    } else {
+        // The surname's budget does not depend on the code, so a long code makes a longer row.
+        const NameParts parts = splitName(name);
+        row = shown + parts.initial + QLatin1Char('.') + RowRules::cut(parts.surname, settings.DisplayCharacters - 5);
+    }
+    row = RowRules::upperCaseRule(padToRow(row, settings), settings);
+    const qsizetype colon = row.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        row[colon] = QLatin1Char('-');
+    return row;
+}
+
+ListPage TfrmJudgeList::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+                                const PageSettings &settings)
+{
+    if (!ScoreB)
+        return {};
+    QStringList rows;
+    rows.append(RowRules::upperCaseRule(QStringLiteral("Juges"), settings));
+    rows.append(titleRow(ScoreB->text(Col::ShortTitle), settings));
+    constexpr int pageSize = 8;
+    for (int entry = 0; entry < pageSize; ++entry) {
+        if (TempResult.atEnd())
+            rows.append(QString());
+        else
+            rows.append(judgeRow(TempResult.current().TCode, TempResult.current().Name, settings));
+        TempResult.next();
+    }
+    return {Page{QStringLiteral("## Write judge list to string files A-J .."), rows}, pageSize};
+}
+
 std::optional<Page> TfrmJudgeList::composePage()
 {
-    // Composed in a later change.
-    return std::nullopt;
+    return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

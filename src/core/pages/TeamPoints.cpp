@@ -1,5 +1,12 @@
 #include "TeamPoints.h"
 
+#include "RowRules.h"
+#include "store/BoardRecord.h"
+#include "store/BoardTables.h"
+#include "store/ListCursor.h"
+
+#include <QtGlobal>
+
 TfrmTeamPoints::TfrmTeamPoints(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::TeamPoints, environment, parent)
 {
@@ -11,8 +18,32 @@ QString TfrmTeamPoints::caption() const
     return qtTrId("board_teampoints");
 }
 
+QString TfrmTeamPoints::teamRow(const ListRow &entry, const PageSettings &settings)
+{
+    // Bounded first: converting a double beyond the integer range is undefined.
+    const auto points = qint64(qBound(-1e15, entry.score(), 1e15));
+    const QString left = entry.placeText() + QLatin1Char(' ') + QString::number(points).rightJustified(4);
+    const QString code = entry.TCode.left(4);
+    return left + RowRules::spaces(settings.DisplayCharacters - int(left.size()) - int(code.size())) + code;
+}
+
+ListPage TfrmTeamPoints::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+                                 const PageSettings &settings)
+{
+    constexpr int pageSize = 8;
+    QStringList rows;
+    if (ScoreB) {
+        // Fixed capitals, whatever the font.
+        rows = QStringList{QStringLiteral("POINTS"), QStringLiteral("D'EQUIPE")};
+        for (int entry = 0; entry < pageSize; ++entry) {
+            rows.append(TempResult.atEnd() ? QString() : teamRow(TempResult.current(), settings));
+            TempResult.next();
+        }
+    }
+    return {Page{QStringLiteral("## Write team points to string files A-J .."), rows}, pageSize};
+}
+
 std::optional<Page> TfrmTeamPoints::composePage()
 {
-    // Composed in a later change.
-    return std::nullopt;
+    return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

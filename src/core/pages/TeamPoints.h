@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Board.h"
+#include "ListPage.h"
+
+class BoardRecord;
+class ListCursor;
+struct ListRow;
 
 class TfrmTeamPoints : public Board
 {
@@ -10,6 +15,12 @@ public:
     explicit TfrmTeamPoints(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
+
+    // The next eight teams: place, whole points and team code; the cursor ends after the last team
+    // shown. Without ScoreB's record the page is still sent, empty, so the sign is cleared.
+    static ListPage compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+                            const PageSettings &settings);
+    static QString teamRow(const ListRow &entry, const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

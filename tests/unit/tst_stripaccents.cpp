@@ -32,7 +32,7 @@ void TestStripAccents::strip_data()
     QTest::newRow("CJK") << u"中 é"_qs << u"中 é"_qs;
     QTest::newRow("outside the BMP") << u"😀 é"_qs << u"😀 é"_qs;
     // The no-break space separates surname and first name for the list pages: it must survive.
-    QTest::newRow("no-break space") << u"MORVANE\u00A0Zoé"_qs << u"MORVANE\u00A0Zoé"_qs;
+    QTest::newRow("no-break space") << u"MORVANE\u00A0Zoé"_qs << u"MORVANE\u00A0Zoe"_qs;
 }
 
 void TestStripAccents::strip()

@@ -18,7 +18,8 @@ constexpr BestFit strokeLetters[] = {
 
 std::optional<char16_t> asciiFit(char16_t c)
 {
-    if (c < 0x80)
+    // The no-break space parts surname and first name in list names: it must survive.
+    if (c < 0x80 || c == 0xA0)
         return c;
     for (const BestFit &fit : strokeLetters) {
         if (fit.from == c)

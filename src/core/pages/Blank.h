@@ -16,6 +16,9 @@ public:
     int previewWidth() const override { return 0; }
     bool centred() const override { return true; }
 
+    // DisplayRows empty rows, or nothing while the logo shows.
+    static std::optional<Page> compose(const PageSettings &settings);
+
 protected:
     std::optional<Page> composePage() override;
 };

@@ -2,6 +2,8 @@
 
 #include "Board.h"
 
+class BoardRecord;
+
 class TfrmMsgBoard : public Board
 {
     Q_OBJECT
@@ -11,6 +13,10 @@ public:
 
     QString caption() const override;
     bool centred() const override { return true; }
+
+    // M1..M8 centred between empty rows on a sign of DisplayRows rows; a sign with fewer than
+    // eight rows still gets all eight messages.
+    static Page compose(const BoardRecord &ScoreB, const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

@@ -2,11 +2,21 @@
 
 #include "Board.h"
 
+#include <QDateTime>
+
 class TfrmCDClock : public Board
 {
     Q_OBJECT
 
 public:
+    // The page's words in one interface language.
+    struct Words
+    {
+        QString next; // first heading row
+        QString event; // second heading row
+        QString nextInCaption; // a caption holding it is the recorder's own "next event" text
+    };
+
     explicit TfrmCDClock(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
@@ -14,6 +24,14 @@ public:
     QChar textFileLabel() const override { return QLatin1Char('B'); }
     int previewWidth() const override { return 0; }
     bool centred() const override { return true; }
+
+    // In the interface language active at the time of the call.
+    static Words activeWords();
+    // "10:00": 24-hour hours and minutes of the start; "00:00" before the first clock message.
+    static QString startTime(const QDateTime &ClockTime);
+    // The next event's headings, caption and start time on rows 2 to 7 of ten.
+    static Page compose(const QDateTime &ClockTime, const QString &ClockCaption, const Words &words,
+                        const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

@@ -2,6 +2,8 @@
 
 #include "Board.h"
 
+class BoardRecord;
+
 class TfrmSynchro : public Board
 {
     Q_OBJECT
@@ -10,6 +12,10 @@ public:
     explicit TfrmSynchro(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
+
+    // The synchro page from ScoreB's record: both divers, then the dive announced while J1 is one
+    // space, otherwise the execution and synchronisation awards with points and total.
+    static Page compose(const BoardRecord &ScoreB, const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

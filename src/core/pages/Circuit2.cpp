@@ -1,5 +1,12 @@
 #include "Circuit2.h"
 
+#include "DiveRecord.h"
+#include "RowRules.h"
+#include "StationBlock.h"
+#include "store/BoardTables.h"
+
+using namespace RowRules;
+
 TfrmCircuit2::TfrmCircuit2(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Circuit2, environment, parent)
 {
@@ -11,8 +18,22 @@ QString TfrmCircuit2::caption() const
     return qtTrId("board_circuit2");
 }
 
+Page TfrmCircuit2::compose(const std::optional<BoardRecord> &S3, const std::optional<BoardRecord> &S2,
+                           const PageSettings &settings)
+{
+    const int dc = settings.DisplayCharacters;
+    const auto half = [&](const std::optional<BoardRecord> &station) {
+        if (!station)
+            return QStringList(5, blankRow(dc));
+        return StationBlock::rows(*station, settings, StationBlock::AwardRow::RowWide) << blankRow(dc);
+    };
+    return Page{QStringLiteral("## Write string files A-J for 2-station circuit .."), half(S3) + half(S2)};
+}
+
 std::optional<Page> TfrmCircuit2::composePage()
 {
-    // Composed in a later change.
-    return std::nullopt;
+    if (tables().recordCount(BoardTable::ScoreB) != 1)
+        return std::nullopt;
+    return compose(DiveRecord::single(tables(), BoardTable::S3), DiveRecord::single(tables(), BoardTable::S2),
+                   settings());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "store/BoardRecord.h"
 
 class TfrmCircuit2 : public Board
 {
@@ -10,6 +11,11 @@ public:
     explicit TfrmCircuit2(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
+
+    // Station S3 in the upper half, S2 in the lower; a station without exactly one record is
+    // passed as nothing and leaves its half blank.
+    static Page compose(const std::optional<BoardRecord> &S3, const std::optional<BoardRecord> &S2,
+                        const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "store/BoardRecord.h"
 
 class TfrmDual : public Board
 {
@@ -10,6 +11,11 @@ public:
     explicit TfrmDual(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
+
+    // Two events at once: S2's event above a rule, S1's below. A table without exactly one
+    // record is passed as nothing and leaves its half blank.
+    static Page compose(const std::optional<BoardRecord> &S2, const std::optional<BoardRecord> &S1,
+                        const PageSettings &settings);
 
 protected:
     std::optional<Page> composePage() override;

@@ -3,6 +3,7 @@
 #include "net/UdpListener.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,8 @@ class TestUdpListener : public QObject
     Q_OBJECT
 
 private slots:
+    // Loopback only: the test's own sockets need no system proxy look-up (and its helper thread).
+    void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
     void answersFromItsOwnSocket_data();
     void answersFromItsOwnSocket();
     void handsOverToTheMainThread();

@@ -6,29 +6,48 @@
 
 #include <QCoreApplication>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QUdpSocket>
+#include <future>
+
+namespace {
+
+const QEvent::Type handOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct Bound
+{
+    quint16 port = 0;
+    QString error;
+};
+
+} // namespace
 
 // Lives on the listener's thread together with its socket.
 class UdpListener::Reader : public QObject
 {
 public:
-    Reader(UdpListener &owner, quint16 replyPort)
+    Reader(UdpListener &owner, quint16 port, quint16 replyPort)
         : m_owner(owner)
+        , m_port(port)
         , m_replyPort(replyPort)
     {
     }
 
-    // Runs on the listener's thread; returns the bound port, 0 on failure with the cause in error.
-    quint16 bind(quint16 port, QString &error)
+    std::future<Bound> binding() { return m_bound.get_future(); }
+
+    // First thing on the listener's thread.
+    void bind()
     {
         m_socket = new QUdpSocket(this);
+        // A LAN peer: never look up or go through a proxy.
+        m_socket->setProxy(QNetworkProxy::NoProxy);
         // Not shared: a second program on the same port must fail here, not steal half the messages.
-        if (!m_socket->bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
-            error = m_socket->errorString();
-            return 0;
+        if (!m_socket->bind(QHostAddress::AnyIPv4, m_port, QAbstractSocket::DontShareAddress)) {
+            m_bound.set_value({0, m_socket->errorString()});
+            return;
         }
         connect(m_socket, &QUdpSocket::readyRead, this, [this] { UDPServerUDPRead(); });
-        return m_socket->localPort();
+        m_bound.set_value({m_socket->localPort(), {}});
     }
 
 private:
@@ -54,10 +73,10 @@ private:
             break;
         }
         case MessageGrammar::Action::AddHost:
-            handOver(&UdpListener::hostAnnounced, verdict.text);
+            m_owner.handOver(true, verdict.text);
             break;
         case MessageGrammar::Action::AddMessage:
-            handOver(&UdpListener::messageReceived, verdict.text);
+            m_owner.handOver(false, verdict.text);
             break;
         case MessageGrammar::Action::Incomplete:
             m_owner.m_incomplete.fetch_add(1);
@@ -68,16 +87,10 @@ private:
         }
     }
 
-    // Emitted on the owner's thread; the listener's thread does not wait for it.
-    void handOver(void (UdpListener::*signal)(const QString &), const QString &text)
-    {
-        UdpListener *owner = &m_owner;
-        QMetaObject::invokeMethod(
-            owner, [owner, signal, text] { (owner->*signal)(text); }, Qt::QueuedConnection);
-    }
-
     UdpListener &m_owner;
+    const quint16 m_port;
     const quint16 m_replyPort;
+    std::promise<Bound> m_bound;
     QUdpSocket *m_socket = nullptr;
 };
 
@@ -96,23 +109,28 @@ UdpListener::~UdpListener()
 void UdpListener::start(quint16 udpPort, quint16 replyPort)
 {
     stop();
-    m_reader = new Reader(*this, replyPort);
+    m_reader = new Reader(*this, udpPort, replyPort);
+    std::future<Bound> bound = m_reader->binding();
     m_reader->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+    // The socket is made and bound on the listener's thread, so it belongs there; start-up waits that moment.
+    connect(&m_thread, &QThread::started, m_reader, &Reader::bind);
+    // Deleted on its own thread as the thread ends, without an event for a loop that has stopped. The lock
+    // tells ThreadSanitizer that what the thread did comes before stop() returns (Qt's own wait is hidden from it).
+    connect(
+        &m_thread, &QThread::finished, m_reader,
+        [this, reader = m_reader] {
+            delete reader;
+            std::lock_guard lock(m_mailboxLock);
+        },
+        Qt::DirectConnection);
     m_thread.start();
 
-    // Binding happens on the listener's thread, so the socket belongs to it; start-up waits that short moment.
-    QString error;
-    quint16 bound = 0;
-    Reader *reader = m_reader;
-    QMetaObject::invokeMethod(
-        m_reader, [reader, udpPort, &error] { return reader->bind(udpPort, error); }, Qt::BlockingQueuedConnection,
-        &bound);
-    if (bound == 0) {
+    const Bound result = bound.get();
+    if (result.port == 0) {
         stop();
-        throw LumenError(QStringLiteral("Cannot listen on UDP port %1: %2").arg(udpPort).arg(error));
+        throw LumenError(QStringLiteral("Cannot listen on UDP port %1: %2").arg(udpPort).arg(result.error));
     }
-    m_port = bound;
+    m_port = result.port;
 }
 
 void UdpListener::stop()
@@ -122,7 +140,39 @@ void UdpListener::stop()
     m_thread.quit();
     m_thread.wait();
     m_reader = nullptr; // deleted on its own thread as the thread finished
-    // Hand-overs still waiting for the event loop are dropped: after stop nothing arrives.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_port = 0;
+    QCoreApplication::removePostedEvents(this, handOverEvent);
+    std::lock_guard lock(m_mailboxLock);
+    m_mailbox.clear();
+}
+
+void UdpListener::handOver(bool isHost, const QString &text)
+{
+    std::lock_guard lock(m_mailboxLock);
+    m_mailbox.push_back({isHost, text});
+    // One wake-up for a burst; posted under the lock, so its delivery is ordered after this append.
+    if (m_mailbox.size() == 1)
+        QCoreApplication::postEvent(this, new QEvent(handOverEvent));
+}
+
+bool UdpListener::event(QEvent *event)
+{
+    std::vector<HandOver> arrived;
+    bool isHandOver = false;
+    {
+        // Taken before the event is read: the listener posted it under this lock.
+        std::lock_guard lock(m_mailboxLock);
+        isHandOver = event->type() == handOverEvent;
+        if (isHandOver)
+            arrived.swap(m_mailbox);
+    }
+    if (!isHandOver)
+        return QObject::event(event);
+    for (const HandOver &item : arrived) {
+        if (item.isHost)
+            emit hostAnnounced(item.text);
+        else
+            emit messageReceived(item.text);
+    }
+    return true;
 }

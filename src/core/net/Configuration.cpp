@@ -10,7 +10,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
 {
     const QStringList fields = message.split(QLatin1Char('|'));
     if (fields.size() < 4) {
-        qCDebug(lcIntake) << "configuration without a style ignored:" << message;
+        qCDebug(lcIntake) << "configuration without a style ignored:" << MessageGrammar::excerpt(message);
         return;
     }
     // A configuration addressed to another scoreboard by name is not ours.
@@ -36,7 +36,8 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
     if (!isNumber)
         throw LumenError(QStringLiteral("SLCONFIG style \"%1\" is not a number.").arg(fields.at(3)));
     if (style < 0) {
-        qCDebug(lcIntake) << "configuration with a negative style: style left as it is:" << message;
+        qCDebug(lcIntake) << "configuration with a negative style: style left as it is:"
+                          << MessageGrammar::excerpt(message);
         return;
     }
     if (style == 2 || style == 3)

@@ -1,6 +1,6 @@
 #include "MessageGrammar.h"
 
-Q_LOGGING_CATEGORY(lcIntake, "lumenboard.intake")
+Q_LOGGING_CATEGORY(lcIntake, "lumenboard.intake", QtInfoMsg)
 
 namespace MessageGrammar {
 
@@ -86,6 +86,12 @@ Dispatch dispatchOf(const QString &queued)
     if (queued.startsWith(QLatin1String("CLOCK")))
         return needs(Dispatch::Clock, clockFields);
     return Dispatch::Drop;
+}
+
+QString excerpt(const QString &message)
+{
+    constexpr qsizetype shown = 120;
+    return message.size() <= shown ? message : message.left(shown) + QStringLiteral("...");
 }
 
 } // namespace MessageGrammar

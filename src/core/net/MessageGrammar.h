@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Where ignored messages with missing fields are traced.
+// Where ignored messages with missing fields are traced; off unless QT_LOGGING_RULES="lumenboard.intake.debug=true".
 Q_DECLARE_LOGGING_CATEGORY(lcIntake)
 
 // The recorders' UDP messages: text closed by "^" or "|^", fields separated by "|", field 0 the keyword.
@@ -48,5 +48,8 @@ enum class Dispatch {
 
 // How the update timer handles a queued text: by how it begins, with case.
 Dispatch dispatchOf(const QString &queued);
+
+// The beginning of a message for a trace line: a datagram may hold 64 KB.
+QString excerpt(const QString &message);
 
 } // namespace MessageGrammar

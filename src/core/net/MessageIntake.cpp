@@ -59,7 +59,7 @@ void MessageIntake::UpdateTimerTimer()
         break;
     case MessageGrammar::Dispatch::Incomplete:
         ++m_incomplete;
-        qCDebug(lcIntake) << "queued message with a missing field ignored:" << message;
+        qCDebug(lcIntake) << "queued message with a missing field ignored:" << MessageGrammar::excerpt(message);
         return;
     case MessageGrammar::Dispatch::Drop:
         return;

@@ -80,7 +80,7 @@ private:
             break;
         case MessageGrammar::Action::Incomplete:
             m_owner.m_incomplete.fetch_add(1);
-            qCDebug(lcIntake) << "message with a missing field ignored:" << verdict.text;
+            qCDebug(lcIntake) << "message with a missing field ignored:" << MessageGrammar::excerpt(verdict.text);
             break;
         case MessageGrammar::Action::Drop:
             break;

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/LineReader.h"
 #include "app/LumenError.h"
+#include "app/MainControls.h"
 #include "app/TDM.h"
 
 #include <QCoreApplication>
@@ -44,6 +47,8 @@ void printReport(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    // A closed descriptor 0 would be taken by the event loop's own files, and the console would read it.
+    LineReader::guardStandardDescriptors();
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lumenboard"));
     app.setApplicationVersion(TDM::ObtainVersionInfo());
@@ -63,6 +68,15 @@ int main(int argc, char *argv[])
     }
     std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
     std::fflush(stdout);
+
+    // The main window's controls; without windows the console drives them.
+    MainControls controls(dm);
+    controls.FormCreate();
+    if (line->initialise)
+        controls.SpTBXInitialiseClick();
+    Console console(dm, controls);
+    QObject::connect(&console, &Console::quitRequested, &app, &QCoreApplication::quit);
+    console.start();
 
     quitOnSignals(app);
     app.exec();

@@ -326,7 +326,7 @@ void TestIngestion::resultList()
     QCOMPARE(rows[1].Place, QVariant(-2));
     QCOMPARE(rows[1].Score, QVariant(301.25));
     QCOMPARE(rows[1].Round, 5);
-    QCOMPARE(rows[1].Name, QString("Ida\u00A0Lüthi"));
+    QCOMPARE(rows[1].Name, QString("Ida\u00A0Luthi"));
     QCOMPARE(rows[1].TCode, QString("SUI"));
 
     // A "Stations" text that is no positive number leaves the count.

@@ -366,10 +366,12 @@ void TestPageSelection::styleChangeReplacesOpenDiveBoard()
     QCOMPARE(m_events, (QStringList{"close Individual", "open Circuit3"}));
     QCOMPARE(enabledWhileOpening, QList<bool>{false});
     QVERIFY(m_style->isEnabled());
-    QVERIFY(m_queue->isEmpty()); // A was current; the circuit board composes nothing yet
+    // A was current, so no selection: the circuit board composes its page at once.
+    QCOMPARE(m_queue->entries().value(0), QStringLiteral("## Write string files A-J for 3-station circuit .."));
 
     // Back to one event: the dive board opens again, empty, and composes its page at once.
     m_events.clear();
+    m_queue->clear();
     m_style->setIndex(0);
     QCOMPARE(m_events, (QStringList{"close Circuit3", "open Individual"}));
     QCOMPARE(m_queue->entries().value(0), diveComment);

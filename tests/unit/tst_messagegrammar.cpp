@@ -140,7 +140,7 @@ void TestMessageGrammar::dispatchOf_data()
     QTest::newRow("configuration") << "SLCONFIG||Pool-A|1" << Dispatch::Configuration;
     QTest::newRow("configuration without style") << "SLCONFIG||Pool-A" << Dispatch::Incomplete;
     QTest::newRow("clock") << "CLOCK|1|Pool-A|14|30|0|FINAL" << Dispatch::Clock;
-    QTest::newRow("clock without caption") << "CLOCK|1|Pool-A|14|30|0" << Dispatch::Incomplete;
+    QTest::newRow("clock without caption goes on to be reported") << "CLOCK|1|Pool-A|14|30|0" << Dispatch::Clock;
     QTest::newRow("compared with case") << "update|1|Pool-A|0|10.0.0.2" << Dispatch::Drop;
     QTest::newRow("other keyword") << "RESULTS|1|Pool-A|0|x|y|z" << Dispatch::Drop;
 }

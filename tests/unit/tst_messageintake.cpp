@@ -83,7 +83,7 @@ void TestMessageIntake::dispatchByBeginning_data()
     QTest::newRow("update without address") << "UPDATE|1|Pool-A|0"
                                             << "" << 1;
     QTest::newRow("clock without caption") << "CLOCK|1|Pool-A|14|30|0"
-                                           << "" << 1;
+                                           << "clock:CLOCK|1|Pool-A|14|30|0" << 0;
 }
 
 void TestMessageIntake::dispatchByBeginning()

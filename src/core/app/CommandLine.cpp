@@ -45,6 +45,7 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
          QStringLiteral("DIR")},
         {QStringLiteral("use-display"), QStringLiteral("Start with \"Use the Display\" ticked.")},
         {QStringLiteral("logging"), QStringLiteral("Start with \"Use Logging\" ticked.")},
+        {QStringLiteral("initialise"), QStringLiteral("Queue the sign's initialisation once at start.")},
         {QStringLiteral("udp-port"), QStringLiteral("UDP port of recorder messages (58091)."), QStringLiteral("N")},
         {QStringLiteral("xfer-port"), QStringLiteral("TCP port of the recorders' update files (58291)."),
          QStringLiteral("N")},
@@ -71,6 +72,7 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
     CommandLine line;
     StartOptions &o = line.options;
     line.headless = parser.isSet(QStringLiteral("headless"));
+    line.initialise = parser.isSet(QStringLiteral("initialise"));
     o.dataDir = parser.value(QStringLiteral("data-dir"));
     o.useDisplay = parser.isSet(QStringLiteral("use-display"));
     o.logging = parser.isSet(QStringLiteral("logging"));

@@ -9,6 +9,7 @@ struct CommandLine
 {
     StartOptions options;
     bool headless = false;
+    bool initialise = false;
 };
 
 // Parses the arguments; prints help, version or the error itself and returns nothing when the

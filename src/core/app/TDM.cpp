@@ -1,6 +1,8 @@
 #include "TDM.h"
 
 #include "LumenError.h"
+#include "net/Configuration.h"
+#include "pages/ClockMessage.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -26,9 +28,24 @@ TDM::TDM(const StartOptions &options, QObject *parent)
       m_options(options),
       m_signLink(options.signTimeoutMs),
       m_signOutput(m_state, m_outputQueue, m_log, m_signLink),
-      m_pageWriter(m_state, m_outputQueue)
+      m_pageWriter(m_state, m_outputQueue),
+      m_boards(BoardEnvironment{m_state, m_tables, m_outputQueue, m_pageWriter}),
+      m_styleChoice(m_state, m_boards),
+      m_hostChoice(m_state),
+      m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); }),
+      m_transfer(options.xferTimeoutMs),
+      m_intake(m_state, m_UpdateQueue, m_HostList, m_errors),
+      m_listener(m_state)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
+    connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
+    connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
+    connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
+    m_intake.setHandlers({
+        [this](const QString &message) { GetUpdateFile(message); },
+        [this](const QString &message) { DoConfiguration(message); },
+        [this](const QString &message) { DoClock(message); },
+    });
 }
 
 TDM::~TDM() = default;
@@ -76,6 +93,7 @@ void TDM::DataModuleCreate()
 
     static_cast<Settings &>(m_state) = SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
     m_settingsRead = true;
+    m_listener.start(m_options.udpPort, m_options.replyPort);
     m_localisation.setLanguage(m_state.Language);
     if (m_state.Language == 2 && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
         m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe");
@@ -113,6 +131,7 @@ void TDM::DataModuleDestroy()
     m_UpdateQueue.clear();
     m_HostList.clear();
     m_outputQueue.clear();
+    m_listener.stop();
     if (m_tablesCreated)
         m_tables.dropAll();
     m_tables.close();
@@ -131,4 +150,47 @@ void TDM::StopLogging()
 void TDM::TableCreate(const QString &scriptFile)
 {
     m_tables.TableCreate(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
+}
+
+void TDM::GetUpdateFile(const QString &message)
+{
+    m_state.UpdateIdle = false;
+    const QString host = message.split(QLatin1Char('|')).value(4);
+    m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
+}
+
+void TDM::transferFinished(bool ok, const QString &error)
+{
+    try {
+        if (!ok)
+            throw LumenError(error);
+        DoUpdate();
+    } catch (const LumenError &failure) {
+        m_errors.report(failure.text());
+    } catch (const std::exception &failure) {
+        m_errors.report(QString::fromLocal8Bit(failure.what()));
+    }
+    m_state.UpdateIdle = true;
+    // Messages that came during the transfer are taken up one per tick again.
+    m_intake.resumeIfWaiting();
+}
+
+void TDM::DoUpdate()
+{
+    m_ingestion.load();
+    SetPanel(m_state.PanelMode);
+    DoVisible();
+}
+
+void TDM::DoConfiguration(const QString &message)
+{
+    ::DoConfiguration(message, m_state, m_hostChoice, [this](int position) { m_styleChoice.setIndex(position); });
+}
+
+void TDM::DoClock(const QString &Msg)
+{
+    if (::DoClock(Msg, m_state, QDateTime::currentDateTime())) {
+        SetPanel(m_state.PanelMode);
+        DoVisible();
+    }
 }

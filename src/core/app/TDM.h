@@ -5,12 +5,19 @@
 #include "SharedState.h"
 #include "SortedStringList.h"
 #include "StartOptions.h"
+#include "StyleChoice.h"
 #include "display/OutputQueue.h"
 #include "display/PacketLog.h"
 #include "display/PageWriter.h"
 #include "display/SignOutput.h"
 #include "display/TcpSignLink.h"
+#include "net/HostChoice.h"
+#include "net/MessageIntake.h"
+#include "net/UdpListener.h"
+#include "net/UpdateTransfer.h"
+#include "pages/Boards.h"
 #include "store/BoardTables.h"
+#include "store/Ingestion.h"
 
 #include <QObject>
 
@@ -37,6 +44,14 @@ public:
     void TableCreate(const QString &scriptFile);
     void WriteStringFiles(const QStringList &PageLines) { m_pageWriter.WriteStringFiles(PageLines); }
 
+    // The update timer's operations; each throws LumenError.
+    void GetUpdateFile(const QString &message);
+    void DoUpdate();
+    void DoConfiguration(const QString &message);
+    void DoClock(const QString &Msg);
+    void SetPanel(int mode) { m_boards.SetPanel(mode); }
+    void DoVisible() { m_boards.DoVisible(); }
+
     SharedState &state() { return m_state; }
     const StartOptions &options() const { return m_options; }
     ErrorReport &errors() { return m_errors; }
@@ -47,9 +62,15 @@ public:
     SignOutput &signOutput() { return m_signOutput; }
     SortedStringList &UpdateQueue() { return m_UpdateQueue; }
     SortedStringList &HostList() { return m_HostList; }
+    Boards &boards() { return m_boards; }
+    StyleChoice &styleChoice() { return m_styleChoice; }
+    HostChoice &hostChoice() { return m_hostChoice; }
+    MessageIntake &intake() { return m_intake; }
+    UdpListener &listener() { return m_listener; }
 
 private:
     void findFolders();
+    void transferFinished(bool ok, const QString &error);
 
     StartOptions m_options;
     SharedState m_state;
@@ -65,4 +86,11 @@ private:
     PageWriter m_pageWriter;
     SortedStringList m_UpdateQueue;
     SortedStringList m_HostList;
+    Boards m_boards;
+    StyleChoice m_styleChoice;
+    HostChoice m_hostChoice;
+    Ingestion m_ingestion;
+    UpdateTransfer m_transfer;
+    MessageIntake m_intake;
+    UdpListener m_listener;
 };

@@ -15,7 +15,6 @@ bool isTrimmed(QChar c)
 constexpr int stateFields = 4; // 2: sender, 3: "0" for every scoreboard
 constexpr int updateFields = 5; // 4: the sender's address
 constexpr int configFields = 4; // 3: the style
-constexpr int clockFields = 7; // 3..6: hours, minutes, seconds, caption
 
 } // namespace
 
@@ -83,8 +82,9 @@ Dispatch dispatchOf(const QString &queued)
         return needs(Dispatch::Update, updateFields);
     if (queued.startsWith(QLatin1String("SLCONFIG")))
         return needs(Dispatch::Configuration, configFields);
+    // DoClock itself reports a CLOCK message that lacks its time or caption.
     if (queued.startsWith(QLatin1String("CLOCK")))
-        return needs(Dispatch::Clock, clockFields);
+        return Dispatch::Clock;
     return Dispatch::Drop;
 }
 

@@ -27,12 +27,17 @@ void Brightness::RgBrightnessClick()
 {
     m_state.LumIndex = m_index;
     m_state.BrightnessColour = m_state.lumiere(m_index);
-    m_queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
-                       Packet::textFileB(m_state.BrightnessColour));
-    m_queue.appendPauses(m_state.TextFileSetting);
-    m_queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
-                       Packet::textFileA(m_state.BrightnessColour));
-    m_queue.appendPauses(m_state.TextFileSetting);
+    queueTextFiles(m_state, m_queue);
+}
+
+void Brightness::queueTextFiles(const SharedState &state, OutputQueue &queue)
+{
+    queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
+                     Packet::textFileB(state.BrightnessColour));
+    queue.appendPauses(state.TextFileSetting);
+    queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
+                     Packet::textFileA(state.BrightnessColour));
+    queue.appendPauses(state.TextFileSetting);
 }
 
 void Brightness::applyStoredLevel()

@@ -26,6 +26,10 @@ public:
     // text files once for any stored level but 0.
     void applyStoredLevel();
 
+    // Text file B, then A, in the current BrightnessColour, each followed by its pauses: what a new
+    // level sends, and the end of the initialisation.
+    static void queueTextFiles(const SharedState &state, OutputQueue &queue);
+
 signals:
     void indexChanged(int level);
 

@@ -1,5 +1,6 @@
 #include "Initialisation.h"
 
+#include "Brightness.h"
 #include "OutputQueue.h"
 #include "Packet.h"
 #include "PageWriter.h"
@@ -96,12 +97,7 @@ void Initialisation::SpTBXInitialiseClick()
         m_queue.appendPair(QStringLiteral("## Write text file C (for picture file) .."), Packet::textFileC());
         m_queue.appendPauses(m_state.TextFileSetting);
     }
-    m_queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
-                       Packet::textFileB(m_state.BrightnessColour));
-    m_queue.appendPauses(m_state.TextFileSetting);
-    m_queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
-                       Packet::textFileA(m_state.BrightnessColour));
-    m_queue.appendPauses(m_state.TextFileSetting);
+    Brightness::queueTextFiles(m_state, m_queue);
 
     m_pageWriter.SelectTextFile(logo ? u'C' : u'A', true,
                                 QStringLiteral("## Set text file run sequence C or A active .."));

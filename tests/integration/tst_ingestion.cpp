@@ -36,6 +36,14 @@ QString updateLine(const QStringList &columns, const QList<ListFields> &rows = {
     return fields.join('|') + "|^";
 }
 
+QString selectionsText(const QList<int> &positions)
+{
+    QStringList texts;
+    for (int position : positions)
+        texts.append(QString::number(position));
+    return texts.join(u',');
+}
+
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -252,7 +260,9 @@ void TestIngestion::decisions()
 
     QTEST(m_state->PanelMode, "expectedMode");
     QTEST(m_state->boardStyle(), "expectedStyle");
-    QTEST(m_selected, "expectedSelections");
+    // Qt 6.4 compares two empty QList<int> by memcmp with null pointers, which UBSan rejects: compare texts.
+    QFETCH(QList<int>, expectedSelections);
+    QCOMPARE(selectionsText(m_selected), selectionsText(expectedSelections));
     const QStringList stations{stationName(BoardTable::S1), stationName(BoardTable::S2), stationName(BoardTable::S3)};
     QCOMPARE(stations, expectedStations);
     const ListCursor &list = m_tables->tempResult();
@@ -442,7 +452,7 @@ void TestIngestion::refusalsChangeNothing()
     QCOMPARE(m_state->PanelMode, 2);
     QCOMPARE(m_tables->tempResult().count(), 2);
     QCOMPARE(m_tables->tempResult().position(), 1);
-    QCOMPARE(m_selected, QList<int>{});
+    QVERIFY(m_selected.isEmpty());
 }
 
 void TestIngestion::scriptsAreSavedBeforeTheyRun()

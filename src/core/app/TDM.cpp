@@ -70,13 +70,16 @@ void TDM::findFolders()
     }
     if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
         //% "Unable to locate Common Application Data folder."
+        const QString missing = qtTrId("IDS_2001");
         //% "This is a Critical Error."
-        throw LumenError(qtTrId("IDS_2001") + QStringLiteral("\r\n") + qtTrId("IDS_2002"));
+        const QString critical = qtTrId("IDS_2002");
+        throw LumenError(missing + QStringLiteral("\r\n") + critical);
     }
     m_state.DataFolder = withSeparator(QDir(dataFolder).absolutePath());
     for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
-        if (!QDir().mkpath(m_state.DataFolder + QLatin1String(sub)))
-            throw LumenError(QStringLiteral("Cannot create the folder \"%1\".").arg(m_state.DataFolder + QLatin1String(sub)));
+        const QString folder = m_state.DataFolder + QLatin1String(sub);
+        if (!QDir().mkpath(folder))
+            throw LumenError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
     }
 }
 

@@ -31,7 +31,6 @@ public:
     int position() const { return m_position; }
     void setPosition(int position) { m_position = qBound(0, position, int(m_rows.size())); }
     void first() { m_position = 0; }
-    void last() { m_position = m_rows.isEmpty() ? 0 : int(m_rows.size()) - 1; }
     void next() { setPosition(m_position + 1); }
     bool atEnd() const { return m_position >= m_rows.size(); }
     const ListRow &current() const { return m_rows.at(m_position); }

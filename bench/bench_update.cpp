@@ -1,6 +1,6 @@
 // Prints what one update costs: loading an update file of a long result list into the board
 // tables, composing the result-list page, and turning the page into the bytes for the sign.
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/Cp1252.h"
 #include "display/Packet.h"
 #include "pages/PageSettings.h"

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/LineReader.h"
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
 

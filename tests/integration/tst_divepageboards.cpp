@@ -1,4 +1,4 @@
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/PageWriter.h"
 #include "pages/Circuit2.h"

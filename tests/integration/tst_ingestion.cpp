@@ -1,5 +1,5 @@
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
 

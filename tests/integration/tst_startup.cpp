@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 #include "app/TDM.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "QueueItems.h"
 #include "TestSupport.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/Brightness.h"
 #include "display/Initialisation.h"
 #include "display/OutputQueue.h"

@@ -1,4 +1,4 @@
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 #include "store/ColumnConversion.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "app/Localisation.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/Localisation.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 #include "net/Configuration.h"
 #include "net/HostChoice.h"
 

@@ -1,5 +1,5 @@
-#include "app/Localisation.h"
-#include "app/SharedState.h"
+#include "base/Localisation.h"
+#include "base/SharedState.h"
 #include "net/HostChoice.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/Packet.h"
 #include "display/PageWriter.h"

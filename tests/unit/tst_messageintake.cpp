@@ -1,7 +1,7 @@
-#include "app/ErrorReport.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
-#include "app/SortedStringList.h"
+#include "base/ErrorReport.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
+#include "base/SortedStringList.h"
 #include "net/MessageIntake.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "RecordingTransport.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/PacketLog.h"
 #include "display/PageWriter.h"

@@ -1,4 +1,4 @@
-#include "app/SortedStringList.h"
+#include "base/SortedStringList.h"
 
 #include <QTest>
 

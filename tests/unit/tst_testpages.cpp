@@ -1,5 +1,5 @@
 #include "QueueItems.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "app/TestPages.h"
 #include "display/OutputQueue.h"
 #include "display/Packet.h"

@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include "LumenError.h"
+#include "base/LumenError.h"
 #include "MainControls.h"
 #include "TDM.h"
 

@@ -1,6 +1,6 @@
 #include "MainControls.h"
 
-#include "LumenError.h"
+#include "base/LumenError.h"
 #include "TDM.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "StyleChoice.h"
 
-#include "SharedState.h"
+#include "base/SharedState.h"
 #include "pages/Boards.h"
 
 #include <QScopeGuard>

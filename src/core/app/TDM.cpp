@@ -1,6 +1,6 @@
 #include "TDM.h"
 
-#include "LumenError.h"
+#include "base/LumenError.h"
 #include "net/Configuration.h"
 #include "pages/ClockMessage.h"
 

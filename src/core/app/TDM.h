@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ErrorReport.h"
-#include "Localisation.h"
-#include "SharedState.h"
-#include "SortedStringList.h"
+#include "base/ErrorReport.h"
+#include "base/Localisation.h"
+#include "base/SharedState.h"
+#include "base/SortedStringList.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "display/OutputQueue.h"

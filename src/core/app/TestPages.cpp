@@ -1,6 +1,6 @@
 #include "TestPages.h"
 
-#include "SharedState.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/PageWriter.h"
 

@@ -4,8 +4,8 @@
 #include "OutputQueue.h"
 #include "Packet.h"
 #include "PageWriter.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 
 #include <QFile>
 #include <QFileInfo>

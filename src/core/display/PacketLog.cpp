@@ -1,6 +1,6 @@
 #include "PacketLog.h"
 
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 
 void PacketLog::open(const QString &fileName)
 {

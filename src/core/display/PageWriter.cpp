@@ -2,7 +2,7 @@
 
 #include "OutputQueue.h"
 #include "Packet.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 void PageWriter::WriteStringFiles(const QStringList &PageLines)
 {

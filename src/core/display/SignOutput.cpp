@@ -4,7 +4,7 @@
 #include "OutputQueue.h"
 #include "PacketLog.h"
 #include "SignTransport.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                        QObject *parent)

@@ -2,8 +2,8 @@
 
 #include "HostChoice.h"
 #include "MessageGrammar.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 
 void DoConfiguration(const QString &message, SharedState &state, HostChoice &hostChoice,
                      const std::function<void(int position)> &selectStyle)

@@ -1,6 +1,6 @@
 #include "HostChoice.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "MessageIntake.h"
 
 #include "MessageGrammar.h"
-#include "app/ErrorReport.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
-#include "app/SortedStringList.h"
+#include "base/ErrorReport.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
+#include "base/SortedStringList.h"
 
 MessageIntake::MessageIntake(SharedState &state, SortedStringList &UpdateQueue, SortedStringList &HostList,
                              ErrorReport &errors, QObject *parent)

@@ -1,8 +1,8 @@
 #include "UdpListener.h"
 
 #include "MessageGrammar.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 
 #include <QCoreApplication>
 #include <QNetworkDatagram>

@@ -1,6 +1,6 @@
 #include "Blank.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 TfrmBlank::TfrmBlank(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Blank, environment, parent)

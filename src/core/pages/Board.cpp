@@ -1,6 +1,6 @@
 #include "Board.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/PageWriter.h"
 

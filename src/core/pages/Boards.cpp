@@ -13,7 +13,7 @@
 #include "StartList.h"
 #include "Synch.h"
 #include "TeamPoints.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 #include <array>
 

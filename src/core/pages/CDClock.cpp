@@ -2,7 +2,7 @@
 
 #include "ListRules.h"
 #include "RowRules.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 TfrmCDClock::TfrmCDClock(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::CDClock, environment, parent)

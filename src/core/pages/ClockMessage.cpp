@@ -1,8 +1,8 @@
 #include "ClockMessage.h"
 
 #include "RowRules.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "ListPage.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "store/BoardRecord.h"
 #include "store/BoardTables.h"
 

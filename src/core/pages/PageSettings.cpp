@@ -1,6 +1,6 @@
 #include "PageSettings.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 PageSettings PageSettings::from(const SharedState &state)
 {

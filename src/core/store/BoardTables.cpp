@@ -1,7 +1,7 @@
 #include "BoardTables.h"
 
 #include "SqlScript.h"
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ColumnConversion.h"
 
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 
 #include <cmath>
 #include <optional>

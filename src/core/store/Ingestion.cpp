@@ -4,8 +4,8 @@
 #include "ColumnConversion.h"
 #include "ListPaging.h"
 #include "StripAccents.h"
-#include "app/LumenError.h"
-#include "app/SharedState.h"
+#include "base/LumenError.h"
+#include "base/SharedState.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "SqlScript.h"
 
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 
 #include <sqlite3.h>
 

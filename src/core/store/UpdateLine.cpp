@@ -1,7 +1,7 @@
 #include "UpdateLine.h"
 
 #include "Columns.h"
-#include "app/LumenError.h"
+#include "base/LumenError.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-# The two commands of the README: `make demo` and `make test`.
+# The two commands of the README: `make demo` and `make test`; `make package` builds the Debian package.
 BUILD        ?= build
 SAN_BUILD    ?= build-sanitize
 TSAN_BUILD   ?= build-tsan
@@ -6,7 +6,7 @@ CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_FLAGS  ?= --output-on-failure -j2
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test sanitize tsan run demo clean format
+.PHONY: deps build test package sanitize tsan run demo clean format
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,10 @@ build: deps $(BUILD)/build.ninja
 
 test: build
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
+
+# $(BUILD)/lumenboard_<version>_<arch>.deb, packed from the build folder as it is.
+package: build
+	cmake --build $(BUILD) --target package
 
 sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON

@@ -3,6 +3,7 @@
 #include "app/LineReader.h"
 #include "base/LumenError.h"
 #include "app/MainControls.h"
+#include "app/StartBanner.h"
 #include "app/TDM.h"
 
 #include <QCoreApplication>
@@ -53,10 +54,14 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Lumenboard"));
     app.setApplicationVersion(TDM::ObtainVersionInfo());
 
-    int exitCode = 0;
-    const std::optional<CommandLine> line = parseCommandLine(app.arguments(), exitCode);
-    if (!line)
-        return exitCode;
+    const ParsedCommandLine parsed = parseCommandLine(app.arguments());
+    if (!parsed.output.isEmpty())
+        std::fputs(qPrintable(parsed.output), stdout);
+    if (!parsed.error.isEmpty())
+        printReport(parsed.error);
+    if (!parsed.line)
+        return parsed.exitCode;
+    const std::optional<CommandLine> &line = parsed.line;
 
     TDM dm(line->options);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
@@ -74,6 +79,8 @@ int main(int argc, char *argv[])
     controls.FormCreate();
     if (line->initialise)
         controls.SpTBXInitialiseClick();
+    for (const QString &text : startBanner(dm))
+        printReport(text);
     Console console(dm, controls);
     QObject::connect(&console, &Console::quitRequested, &app, &QCoreApplication::quit);
     console.start();

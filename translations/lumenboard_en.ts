@@ -83,5 +83,49 @@
         <source>Medal Presentation</source>
         <translation>Medal Presentation</translation>
     </message>
+    <message id="IDS_3600">
+        <source>Cannot find the program's files: %1 is in none of %2</source>
+        <translation>Cannot find the program's files: %1 is in none of %2</translation>
+    </message>
+    <message id="IDS_3601">
+        <source>it is a file, not a folder</source>
+        <translation>it is a file, not a folder</translation>
+    </message>
+    <message id="IDS_3602">
+        <source>Cannot use the folder %1: %2</source>
+        <translation>Cannot use the folder %1: %2</translation>
+    </message>
+    <message id="IDS_3603">
+        <source>wired</source>
+        <translation>wired</translation>
+    </message>
+    <message id="IDS_3604">
+        <source>Wifi</source>
+        <translation>Wifi</translation>
+    </message>
+    <message id="IDS_3605">
+        <source>Data folder: %1</source>
+        <translation>Data folder: %1</translation>
+    </message>
+    <message id="IDS_3606">
+        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</source>
+        <translation>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</translation>
+    </message>
+    <message id="IDS_3607">
+        <source>Sign: %1 port %2 (%3)</source>
+        <translation>Sign: %1 port %2 (%3)</translation>
+    </message>
+    <message id="IDS_3608">
+        <source>&quot;Use the Display&quot;: on</source>
+        <translation>&quot;Use the Display&quot;: on</translation>
+    </message>
+    <message id="IDS_3609">
+        <source>&quot;Use the Display&quot;: off</source>
+        <translation>&quot;Use the Display&quot;: off</translation>
+    </message>
+    <message id="IDS_3610">
+        <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
+        <translation>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</translation>
+    </message>
 </context>
 </TS>

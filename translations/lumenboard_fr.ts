@@ -83,5 +83,49 @@
         <source>Medal Presentation</source>
         <translation>Présentation des médailles</translation>
     </message>
+    <message id="IDS_3600">
+        <source>Cannot find the program's files: %1 is in none of %2</source>
+        <translation>Fichiers du programme introuvables : %1 ne se trouve dans aucun de ces dossiers : %2</translation>
+    </message>
+    <message id="IDS_3601">
+        <source>it is a file, not a folder</source>
+        <translation>c'est un fichier, pas un dossier</translation>
+    </message>
+    <message id="IDS_3602">
+        <source>Cannot use the folder %1: %2</source>
+        <translation>Impossible d'utiliser le dossier %1 : %2</translation>
+    </message>
+    <message id="IDS_3603">
+        <source>wired</source>
+        <translation>filaire</translation>
+    </message>
+    <message id="IDS_3604">
+        <source>Wifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="IDS_3605">
+        <source>Data folder: %1</source>
+        <translation>Dossier de données : %1</translation>
+    </message>
+    <message id="IDS_3606">
+        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</source>
+        <translation>Messages des enregistreurs : écoute sur le port UDP %1 ; fichiers de mise à jour lus sur le port TCP %2 de l'enregistreur</translation>
+    </message>
+    <message id="IDS_3607">
+        <source>Sign: %1 port %2 (%3)</source>
+        <translation>Afficheur : %1 port %2 (%3)</translation>
+    </message>
+    <message id="IDS_3608">
+        <source>&quot;Use the Display&quot;: on</source>
+        <translation>« Utiliser le LED » : coché</translation>
+    </message>
+    <message id="IDS_3609">
+        <source>&quot;Use the Display&quot;: off</source>
+        <translation>« Utiliser le LED » : décoché</translation>
+    </message>
+    <message id="IDS_3610">
+        <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
+        <translation>Rien n'est envoyé à l'afficheur avant la commande de console « display on » (ou --use-display au démarrage).</translation>
+    </message>
 </context>
 </TS>

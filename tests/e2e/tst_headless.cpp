@@ -69,7 +69,8 @@ void TestHeadless::startUpThatCannotCompleteEndsNonZero()
                   {QStringLiteral("--headless"), QStringLiteral("--data-dir"), blocker.fileName()});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY(program.readAllStandardError().contains("Unable to locate Common Application Data folder."));
+    const QByteArray error = program.readAllStandardError();
+    QVERIFY2(error.contains(blocker.fileName().toUtf8() + ": it is a file"), error.constData());
 }
 
 // A page queued in the core goes over TCP to the simulated sign, which shows its rows.

@@ -84,6 +84,7 @@ private slots:
     void tableCreateErrorsNameTheFile_data();
     void tableCreateErrorsNameTheFile();
     void openErrorNamesTheFile();
+    void readOnlyDatabaseGivesTheCauseOnOneLine();
 
 private:
     void createAll();
@@ -362,6 +363,16 @@ void TestBoardTables::openErrorNamesTheFile()
     // The first instance keeps its own connection meanwhile.
     createAll();
     QCOMPARE(m_tables->recordCount(BoardTable::ScoreB), 0);
+}
+
+// Root ignores file modes, so SQLite's own read-only switch stands in for a read-only data folder.
+void TestBoardTables::readOnlyDatabaseGivesTheCauseOnOneLine()
+{
+    m_tables->executeStatements({"PRAGMA query_only = ON"});
+    const QString error = errorOf([&] { m_tables->TableCreate(sqlFolder + scripts[0]); });
+    QVERIFY2(error.contains("attempt to write a readonly database"), qPrintable(error));
+    QVERIFY2(error.contains(m_tables->databaseFile()), qPrintable(error));
+    QVERIFY2(!error.contains('\n') && error.size() < 300, qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestBoardTables)

@@ -1,43 +1,87 @@
 #include "CommandLine.h"
 
-#include <QString>
+#include "ConsoleCommand.h"
+#include "Folders.h"
 
 #include <QCommandLineParser>
-#include <cstdio>
 
 namespace {
 
-bool readPort(const QCommandLineParser &parser, const QString &name, quint16 &port)
+constexpr int UsageError = 2;
+
+const QString helpHint = QStringLiteral("; see lumenboard --help");
+
+ParsedCommandLine usageError(const QString &text)
 {
-    if (!parser.isSet(name))
-        return true;
-    bool ok = false;
-    const uint value = parser.value(name).toUInt(&ok);
-    if (!ok || value == 0 || value > 65535)
+    ParsedCommandLine parsed;
+    parsed.exitCode = UsageError;
+    parsed.error = text;
+    return parsed;
+}
+
+QString badValue(const QString &name, const QString &value, const QString &expected)
+{
+    return QStringLiteral("--%1: '%2' is not %3").arg(name, value, expected);
+}
+
+// Digits only: toUInt would also take "+5" or " 5".
+bool readNumber(const QString &text, qint64 &value)
+{
+    if (text.isEmpty() || text.size() > 9)
         return false;
-    port = quint16(value);
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    value = text.toLongLong();
     return true;
 }
 
-bool readMs(const QCommandLineParser &parser, const QString &name, int &ms)
+QString readPort(const QCommandLineParser &parser, const QString &name, quint16 &port)
 {
     if (!parser.isSet(name))
-        return true;
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok || value <= 0)
-        return false;
-    ms = value;
-    return true;
+        return {};
+    qint64 value = 0;
+    const QString text = parser.value(name);
+    if (!readNumber(text, value) || value < 1 || value > 65535)
+        return badValue(name, text, QStringLiteral("a port (1 to 65535)"));
+    port = quint16(value);
+    return {};
+}
+
+QString readMs(const QCommandLineParser &parser, const QString &name, int &ms)
+{
+    if (!parser.isSet(name))
+        return {};
+    qint64 value = 0;
+    const QString text = parser.value(name);
+    if (!readNumber(text, value) || value < 1 || value > 3600000)
+        return badValue(name, text, QStringLiteral("a time-out in ms (1 to 3600000)"));
+    ms = int(value);
+    return {};
+}
+
+QString helpText(const QCommandLineParser &parser)
+{
+    QString text = parser.helpText();
+    text += QStringLiteral("\nConsole commands, one a line on standard input (\"help\" there explains them):\n");
+    for (const QString &usage : ConsoleCommand::help())
+        text += QStringLiteral("  ") + usage + QLatin1Char('\n');
+    const QString data = Folders::defaultDataFolder();
+    text += QStringLiteral("\nDefault data folder: %1\n").arg(data.isEmpty() ? QStringLiteral("(none)") : data);
+    text += QStringLiteral("More in the manual: man lumenboard\n");
+    return text;
 }
 
 } // namespace
 
-std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &exitCode)
+ParsedCommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Drives the LED scoreboard sign of a diving competition."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Our own help option: Qt's adds a --help-all about Qt's internal options, which the program does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("headless"), QStringLiteral("Run without windows.")},
@@ -50,7 +94,8 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
         {QStringLiteral("xfer-port"), QStringLiteral("TCP port of the recorders' update files (58291)."),
          QStringLiteral("N")},
         {QStringLiteral("scan-port"), QStringLiteral("UDP port of the host scan (58092)."), QStringLiteral("N")},
-        {QStringLiteral("reply-port"), QStringLiteral("UDP port of the scoreboard reply (58091)."), QStringLiteral("N")},
+        {QStringLiteral("reply-port"), QStringLiteral("UDP port of the scoreboard reply (58091)."),
+         QStringLiteral("N")},
         {QStringLiteral("sign-timeout"), QStringLiteral("Time-out of one send to the sign, in ms (2000)."),
          QStringLiteral("MS")},
         {QStringLiteral("xfer-timeout"), QStringLiteral("Time-out of an update transfer, in ms (5000)."),
@@ -58,15 +103,25 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
     });
 
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "lumenboard: %s\n", qPrintable(parser.errorText()));
-        exitCode = 2;
-        return std::nullopt;
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return usageError(text + helpHint);
     }
-    if (parser.isSet(help) || parser.isSet(version)) {
-        std::printf("%s", qPrintable(parser.isSet(help) ? parser.helpText()
-                                                          : QStringLiteral("Lumenboard v %1\n").arg(QStringLiteral(LUMENBOARD_VERSION))));
-        exitCode = 0;
-        return std::nullopt;
+    if (parser.isSet(help)) {
+        ParsedCommandLine parsed;
+        parsed.output = helpText(parser);
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        ParsedCommandLine parsed;
+        parsed.output = QStringLiteral("Lumenboard v %1\n").arg(QStringLiteral(LUMENBOARD_VERSION));
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString words = QStringLiteral("'%1'").arg(parser.positionalArguments().join(QStringLiteral("' '")));
+        return usageError(
+            QStringLiteral("unexpected words: %1; the program takes options only%2").arg(words, helpHint));
     }
 
     CommandLine line;
@@ -74,18 +129,22 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
     line.headless = parser.isSet(QStringLiteral("headless"));
     line.initialise = parser.isSet(QStringLiteral("initialise"));
     o.dataDir = parser.value(QStringLiteral("data-dir"));
+    if (parser.isSet(QStringLiteral("data-dir")) && o.dataDir.isEmpty())
+        return usageError(badValue(QStringLiteral("data-dir"), o.dataDir, QStringLiteral("a folder")));
     o.useDisplay = parser.isSet(QStringLiteral("use-display"));
     o.logging = parser.isSet(QStringLiteral("logging"));
-    const bool ok = readPort(parser, QStringLiteral("udp-port"), o.udpPort) &&
-                    readPort(parser, QStringLiteral("xfer-port"), o.xferPort) &&
-                    readPort(parser, QStringLiteral("scan-port"), o.scanPort) &&
-                    readPort(parser, QStringLiteral("reply-port"), o.replyPort) &&
-                    readMs(parser, QStringLiteral("sign-timeout"), o.signTimeoutMs) &&
-                    readMs(parser, QStringLiteral("xfer-timeout"), o.xferTimeoutMs);
-    if (!ok) {
-        std::fprintf(stderr, "lumenboard: a port must be 1 to 65535 and a time-out a positive number of ms\n");
-        exitCode = 2;
-        return std::nullopt;
+    for (const QString &error : {
+             readPort(parser, QStringLiteral("udp-port"), o.udpPort),
+             readPort(parser, QStringLiteral("xfer-port"), o.xferPort),
+             readPort(parser, QStringLiteral("scan-port"), o.scanPort),
+             readPort(parser, QStringLiteral("reply-port"), o.replyPort),
+             readMs(parser, QStringLiteral("sign-timeout"), o.signTimeoutMs),
+             readMs(parser, QStringLiteral("xfer-timeout"), o.xferTimeoutMs),
+         }) {
+        if (!error.isEmpty())
+            return usageError(error);
     }
-    return line;
+    ParsedCommandLine parsed;
+    parsed.line = line;
+    return parsed;
 }

@@ -12,6 +12,15 @@ struct CommandLine
     bool initialise = false;
 };
 
-// Parses the arguments; prints help, version or the error itself and returns nothing when the
-// program should end at once (exitCode tells how).
-std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &exitCode);
+// What the arguments ask for. Without a line the program ends at once with exitCode, after printing
+// output (help or version) on standard output and error on standard error.
+struct ParsedCommandLine
+{
+    std::optional<CommandLine> line;
+    int exitCode = 0;
+    QString output;
+    QString error;
+};
+
+// Usage errors, --help and --version stay in English, like the option names they explain.
+ParsedCommandLine parseCommandLine(const QStringList &arguments);

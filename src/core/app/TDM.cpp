@@ -1,5 +1,6 @@
 #include "TDM.h"
 
+#include "Folders.h"
 #include "base/LumenError.h"
 #include "net/Configuration.h"
 #include "pages/ClockMessage.h"
@@ -8,7 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -57,24 +57,21 @@ QString TDM::ObtainVersionInfo()
 
 void TDM::findFolders()
 {
-    m_state.ProgramFolder = withSeparator(m_options.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                         : m_options.programDir);
+    m_state.ProgramFolder = m_options.programDir.isEmpty()
+                                ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
+                                : withSeparator(m_options.programDir);
     m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("Lumenboard_Help.exe");
     m_state.VersionText = ObtainVersionInfo();
 
-    QString dataFolder = m_options.dataDir;
+    const QString dataFolder = m_options.dataDir.isEmpty() ? Folders::defaultDataFolder() : m_options.dataDir;
     if (dataFolder.isEmpty()) {
-        const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (!appData.isEmpty())
-            dataFolder = appData + QStringLiteral("/Orvex/SLUtils/");
-    }
-    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder)) {
         //% "Unable to locate Common Application Data folder."
         const QString missing = qtTrId("IDS_2001");
         //% "This is a Critical Error."
         const QString critical = qtTrId("IDS_2002");
         throw LumenError(missing + QStringLiteral("\r\n") + critical);
     }
+    Folders::makeFolder(dataFolder);
     m_state.DataFolder = withSeparator(QDir(dataFolder).absolutePath());
     for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
         const QString folder = m_state.DataFolder + QLatin1String(sub);

@@ -49,9 +49,19 @@ QString cause(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+// The start of a statement is enough to know it; a whole CREATE TABLE would bury the cause.
+QString shortened(const QString &statement)
+{
+    constexpr qsizetype Longest = 40;
+    const QString firstLine = statement.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    return firstLine.size() > Longest || firstLine.size() < statement.trimmed().size()
+        ? firstLine.left(Longest) + QStringLiteral("...")
+        : firstLine;
+}
+
 LumenError statementError(const QSqlError &error, const QString &statement)
 {
-    return LumenError(QStringLiteral("SQL statement failed (%1): %2").arg(cause(error), statement));
+    return LumenError(QStringLiteral("SQL statement failed (%1): %2").arg(cause(error), shortened(statement)));
 }
 
 void execute(QSqlQuery &query, const QString &statement)
@@ -205,7 +215,7 @@ void BoardTables::TableCreate(const QString &scriptFile)
     try {
         executeStatements(SqlScript::split(script));
     } catch (const LumenError &error) {
-        throw LumenError(QStringLiteral("Table script %1: %2").arg(scriptFile, error.text()));
+        throw LumenError(QStringLiteral("Table script %1 on %2: %3").arg(scriptFile, m_databaseFile, error.text()));
     }
     // The script may have replaced TempResult under the cached rows.
     reloadTempResult(0);

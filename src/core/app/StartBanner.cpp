@@ -1,0 +1,35 @@
+#include "StartBanner.h"
+
+#include "TDM.h"
+
+QStringList startBanner(TDM &dm)
+{
+    const SharedState &s = dm.state();
+    const bool wired = s.LANType == 1;
+    //% "wired"
+    const QString wiredName = qtTrId("IDS_3603");
+    //% "Wifi"
+    const QString wifiName = qtTrId("IDS_3604");
+    QStringList lines{
+        QStringLiteral("Lumenboard v %1").arg(s.VersionText),
+        //% "Data folder: %1"
+        qtTrId("IDS_3605").arg(s.DataFolder),
+        //% "Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2"
+        qtTrId("IDS_3606").arg(dm.listener().port()).arg(dm.options().xferPort),
+        //% "Sign: %1 port %2 (%3)"
+        qtTrId("IDS_3607")
+            .arg(wired ? s.WiredIP : s.WifiIP)
+            .arg(wired ? s.WiredPort : s.WifiPort)
+            .arg(wired ? wiredName : wifiName),
+    };
+    if (s.UseDisplay) {
+        //% "\"Use the Display\": on"
+        lines.append(qtTrId("IDS_3608"));
+    } else {
+        //% "\"Use the Display\": off"
+        lines.append(qtTrId("IDS_3609"));
+        //% "Nothing is sent to the sign until the console command \"display on\" (or --use-display at start)."
+        lines.append(qtTrId("IDS_3610"));
+    }
+    return lines;
+}

@@ -95,8 +95,7 @@ void TestHeadless::queuedPageReachesTheSign()
     dm.state().WifiPort = port;
 
     const QStringList rows{QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"), QStringLiteral("7½")};
-    dm.outputQueue().append(QStringLiteral("## Write dive to string files A-J .."));
-    dm.WriteStringFiles(rows);
+    dm.WriteStringFiles(QStringLiteral("## Write dive to string files A-J .."), rows);
 
     QJsonObject state;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -88,7 +88,7 @@ void TestDivePageBoards::cleanup()
 
 std::unique_ptr<Board> TestDivePageBoards::makeBoard(BoardId id)
 {
-    const BoardEnvironment environment{*m_state, *m_tables, *m_queue, *m_writer};
+    const BoardEnvironment environment{*m_state, *m_tables, *m_writer};
     switch (id) {
     case BoardId::Synchro:
         return std::make_unique<TfrmSynchro>(environment);
@@ -146,8 +146,8 @@ void TestDivePageBoards::tablesToRows()
         QVERIFY(page->preview().isEmpty());
         return;
     }
-    QCOMPARE(m_queue->size(), 2);
-    QCOMPARE(m_queue->entries().first(), comment);
+    QCOMPARE(m_queue->size(), 1);
+    QCOMPARE(m_queue->items().first().comment, comment);
     QCOMPARE(layoutOf(page->preview()), layout);
     for (const QString &row : page->preview())
         QVERIFY2(row.size() <= 12, qPrintable(row));

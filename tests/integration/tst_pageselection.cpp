@@ -1,6 +1,7 @@
+#include "QueueItems.h"
+#include "app/StyleChoice.h"
 #include "base/Localisation.h"
 #include "base/SharedState.h"
-#include "app/StyleChoice.h"
 #include "display/OutputQueue.h"
 #include "display/Packet.h"
 #include "display/PageWriter.h"
@@ -90,7 +91,7 @@ void TestPageSelection::init()
         m_tables->TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
     m_queue = std::make_unique<OutputQueue>();
     m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
-    m_boards = std::make_unique<Boards>(BoardEnvironment{*m_state, *m_tables, *m_queue, *m_writer});
+    m_boards = std::make_unique<Boards>(BoardEnvironment{*m_state, *m_tables, *m_writer});
     m_style = std::make_unique<StyleChoice>(*m_state, *m_boards);
     m_events.clear();
     for (Board *board : m_boards->all()) {
@@ -212,7 +213,7 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
     m_boards->SetPanel(2);
     m_boards->DoVisible();
     QCOMPARE(m_events, QStringList{"open Ranking"});
-    QCOMPARE(m_queue->entries(), (QStringList{selectA, Packet::selectTextFile('A')}));
+    QCOMPARE(m_queue->items(), (QList<OutputItem>{{selectA, Packet::selectTextFile('A')}}));
 
     // The dive board composes at every DoVisible; its preview keeps 13 characters of each row.
     writeDive();
@@ -222,10 +223,9 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
     m_boards->SetPanel(1);
     m_boards->DoVisible();
     const Board &individual = *m_boards->board(BoardId::Individual);
-    QCOMPARE(m_queue->size(), 4);
-    QCOMPARE(m_queue->entries().at(0), diveComment);
-    QCOMPARE(m_queue->entries().at(2), diveComment);
-    QCOMPARE(m_queue->entries().at(1), m_queue->entries().at(3));
+    QCOMPARE(m_queue->size(), 2);
+    QCOMPARE(m_queue->items().at(0).comment, diveComment);
+    QCOMPARE(m_queue->items().at(1), m_queue->items().at(0));
     QCOMPARE(individual.preview().size(), 10);
     QCOMPARE(individual.preview().at(1), "I.MORVANEKEL");
     QCOMPARE(individual.preview().at(3), QStringLiteral("7+           ")); // the row itself has 14 characters
@@ -263,7 +263,7 @@ void TestPageSelection::pageNeedsExactlyOneRecord()
     m_boards->SetPanel(1);
     QSignalSpy previews(m_boards->board(BoardId::Individual), &Board::previewChanged);
     m_boards->DoVisible();
-    QCOMPARE(m_queue->size(), composed ? 2 : 0);
+    QCOMPARE(m_queue->size(), composed ? 1 : 0);
     QCOMPARE(previews.count(), composed ? 1 : 0);
 }
 
@@ -272,13 +272,13 @@ void TestPageSelection::textFileSelection_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("useLogo");
     QTest::addColumn<QString>("current");
-    QTest::addColumn<QStringList>("queued");
+    QTest::addColumn<QList<OutputItem>>("queued");
     QTest::addColumn<QString>("currentAfter");
 
-    const QStringList none;
-    const QStringList a{selectA, Packet::selectTextFile('A')};
-    const QStringList b{selectB, Packet::selectTextFile('B')};
-    const QStringList c{selectC, Packet::selectTextFile('C')};
+    const QList<OutputItem> none;
+    const QList<OutputItem> a{{selectA, Packet::selectTextFile('A')}};
+    const QList<OutputItem> b{{selectB, Packet::selectTextFile('B')}};
+    const QList<OutputItem> c{{selectC, Packet::selectTextFile('C')}};
     QTest::newRow("clock, B current") << 5 << false << "B" << none << "B";
     QTest::newRow("clock, A current") << 5 << false << "A" << b << "B";
     QTest::newRow("clock, nothing selected yet") << 5 << false << "" << b << "B";
@@ -295,13 +295,13 @@ void TestPageSelection::textFileSelection()
     QFETCH(int, mode);
     QFETCH(bool, useLogo);
     QFETCH(QString, current);
-    QFETCH(QStringList, queued);
+    QFETCH(QList<OutputItem>, queued);
     QFETCH(QString, currentAfter);
 
     m_state->UseLogo = useLogo;
     m_state->CurrentTextFile = current;
     m_boards->SetPanel(mode);
-    QCOMPARE(m_queue->entries(), queued);
+    QCOMPARE(m_queue->items(), queued);
     QCOMPARE(m_state->CurrentTextFile, currentAfter);
 }
 
@@ -313,7 +313,8 @@ void TestPageSelection::blankSelectsEachTimeItOpens()
     m_boards->SetPanel(3);
     m_boards->SetPanel(4);
     // The message board found C current and selected A in between.
-    QCOMPARE(m_queue->entries().filter("## Select"), (QStringList{selectC, selectA, selectC}));
+    QCOMPARE(TestSupport::queueComments(m_queue->items()).filter("## Select"),
+             (QStringList{selectC, selectA, selectC}));
 }
 
 void TestPageSelection::movedBoardPlacesTheNext()
@@ -367,14 +368,14 @@ void TestPageSelection::styleChangeReplacesOpenDiveBoard()
     QCOMPARE(enabledWhileOpening, QList<bool>{false});
     QVERIFY(m_style->isEnabled());
     // A was current, so no selection: the circuit board composes its page at once.
-    QCOMPARE(m_queue->entries().value(0), QStringLiteral("## Write string files A-J for 3-station circuit .."));
+    QCOMPARE(m_queue->items().value(0).comment, QStringLiteral("## Write string files A-J for 3-station circuit .."));
 
     // Back to one event: the dive board opens again, empty, and composes its page at once.
     m_events.clear();
     m_queue->clear();
     m_style->setIndex(0);
     QCOMPARE(m_events, (QStringList{"close Circuit3", "open Individual"}));
-    QCOMPARE(m_queue->entries().value(0), diveComment);
+    QCOMPARE(m_queue->items().value(0).comment, diveComment);
     QCOMPARE(individual.preview().value(1), "I.MORVANEKEL");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "display/OutputItem.h"
 #include "display/Packet.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace TestSupport {
@@ -9,23 +11,31 @@ namespace TestSupport {
 // The output queue as the ticks will take it: "-" for a pause, "comment | command" for a pair,
 // where command is the packet without its header, first STX and final EOT. A packet that is not
 // framed that way shows as "comment | !" followed by the raw packet.
-inline QStringList queueItems(const QStringList &entries)
+inline QStringList queueItems(const QList<OutputItem> &items)
 {
     const QString opening = Packet::PacketHeader() + Packet::STX;
-    QStringList items;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).isEmpty()) {
-            items.append(QStringLiteral("-"));
+    QStringList shown;
+    for (const OutputItem &item : items) {
+        if (item.isPause()) {
+            shown.append(QStringLiteral("-"));
             continue;
         }
-        const QString comment = entries.at(i);
-        const QString packet = i + 1 < entries.size() ? entries.at(++i) : QString();
+        const QString &packet = item.packet;
         const bool framed = packet.startsWith(opening) && packet.endsWith(Packet::EOT);
-        items.append(
-            comment + QStringLiteral(" | ")
+        shown.append(
+            item.comment + QStringLiteral(" | ")
             + (framed ? packet.mid(opening.size(), packet.size() - opening.size() - 1) : QStringLiteral("!") + packet));
     }
-    return items;
+    return shown;
+}
+
+// The comment lines of the queued items, an empty string for a pause.
+inline QStringList queueComments(const QList<OutputItem> &items)
+{
+    QStringList comments;
+    for (const OutputItem &item : items)
+        comments.append(item.comment);
+    return comments;
 }
 
 // The command of a packet built by the Packet functions, as queueItems shows it.

@@ -2,6 +2,7 @@
 
 #include "display/SignTransport.h"
 
+#include <QElapsedTimer>
 #include <QList>
 
 // Stands in for the sign: records every packet; a test finishes or fails a send when it likes.
@@ -15,14 +16,19 @@ public:
         QString host;
         quint16 port;
         QByteArray bytes;
+        qint64 atMs; // on clock
     };
+
+    RecordingTransport() { clock.start(); }
+
+    QElapsedTimer clock;
 
     bool finishAtOnce = true;
     QList<Send> sends;
 
     void send(const QString &host, quint16 port, const QByteArray &bytes) override
     {
-        sends.append({host, port, bytes});
+        sends.append({host, port, bytes, clock.elapsed()});
         m_busy = !finishAtOnce;
         if (finishAtOnce)
             emit sent();

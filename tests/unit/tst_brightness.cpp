@@ -45,7 +45,7 @@ void TestBrightness::levelRewritesTextFilesBThenA()
     m_state->CurrentTextFile = QStringLiteral("C");
     m_brightness->setIndex(3);
 
-    const QStringList items = queueItems(m_queue->entries());
+    const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items.size(), 2 + 2 * 4);
     QVERIFY(items.at(0).startsWith(QStringLiteral("## Write text file B (row 9 calls clock) | AB")));
     QVERIFY(items.at(5).startsWith(QStringLiteral("## Write text file A (calling string files A to J .. | AA")));
@@ -121,7 +121,7 @@ void TestBrightness::storedLevelAtStart()
     QCOMPARE(m_brightness->index(), level);
     QCOMPARE(m_state->LumIndex, level);
     QCOMPARE(m_state->BrightnessColour, m_state->lumiere(level));
-    QCOMPARE(queueItems(m_queue->entries()).filter(QStringLiteral("## Write text file")).size(), pairs);
+    QCOMPARE(queueItems(m_queue->items()).filter(QStringLiteral("## Write text file")).size(), pairs);
 }
 
 void TestBrightness::laterInitialisationUsesTheNewColour()
@@ -136,7 +136,7 @@ void TestBrightness::laterInitialisationUsesTheNewColour()
     m_brightness->setIndex(5);
     m_queue->clear();
     initialisation.SpTBXInitialiseClick();
-    const QStringList textFiles = queueItems(m_queue->entries()).filter(QStringLiteral("## Write text file"));
+    const QStringList textFiles = queueItems(m_queue->items()).filter(QStringLiteral("## Write text file"));
     QCOMPARE(textFiles.size(), 2);
     for (const QString &item : textFiles)
         QCOMPARE(item.count(QStringLiteral("373737")), 10);

@@ -181,7 +181,7 @@ void TestConsole::startAppliesTheStoredChoices()
     QCOMPARE(s.controls->portIndex(), 1);
     QCOMPARE(s.controls->brightness().index(), 3);
     QCOMPARE(s.dm->state().BrightnessColour, QStringLiteral("878787"));
-    const QStringList queued = TestSupport::queueItems(s.dm->outputQueue().entries()).filter(QStringLiteral("## "));
+    const QStringList queued = TestSupport::queueItems(s.dm->outputQueue().items()).filter(QStringLiteral("## "));
     QCOMPARE(queued.size(), 2); // the two text files, but no initialisation for the stored logo
     QVERIFY(!s.dm->state().LogoInitialised);
     close(s);
@@ -195,7 +195,7 @@ void TestConsole::sessionDrivesTheControls()
     const OutputQueue &queue = s.dm->outputQueue();
 
     QCOMPARE(run(s, QStringLiteral("init")), QStringList{QStringLiteral("init: 20 packet(s) and 17 pause(s) queued")});
-    QVERIFY(TestSupport::queueItems(queue.entries()).contains(QStringLiteral("## Set time of day .. | E 0905")));
+    QVERIFY(TestSupport::queueItems(queue.items()).contains(QStringLiteral("## Set time of day .. | E 0905")));
     QCOMPARE(state.CurrentTextFile, QStringLiteral("A"));
 
     QCOMPARE(run(s, QStringLiteral("brightness 5")),
@@ -205,7 +205,7 @@ void TestConsole::sessionDrivesTheControls()
 
     QCOMPARE(run(s, QStringLiteral("test dive")),
              QStringList{QStringLiteral("test: 1 packet(s) and 0 pause(s) queued")});
-    QVERIFY(TestSupport::queueItems(queue.entries()).last().startsWith(QStringLiteral("## Write dive")));
+    QVERIFY(TestSupport::queueItems(queue.items()).last().startsWith(QStringLiteral("## Write dive")));
     QCOMPARE(run(s, QStringLiteral("test logo")).value(0).left(6), QStringLiteral("error:"));
 
     // The first switching on of the logo lays the sign out again, with the picture; the next does not.

@@ -117,7 +117,7 @@ void TestInitialisation::sequenceWithoutLogo()
 {
     m_init->SpTBXInitialiseClick();
 
-    const QStringList items = queueItems(m_queue->entries());
+    const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items, expectedSequence(false, QString()));
     QCOMPARE(items.size(), 37); // one tick each: 20 pairs and 17 pauses
     QCOMPARE(m_state->CurrentTextFile, QStringLiteral("A"));
@@ -130,7 +130,7 @@ void TestInitialisation::sequenceWithLogo()
     m_state->UseLogo = true;
     m_init->SpTBXInitialiseClick();
 
-    QCOMPARE(queueItems(m_queue->entries()), expectedSequence(true, m_state->LogoPicture));
+    QCOMPARE(queueItems(m_queue->items()), expectedSequence(true, m_state->LogoPicture));
     QCOMPARE(m_state->CurrentTextFile, QStringLiteral("C"));
     QVERIFY(m_state->LogoInitialised);
 
@@ -148,7 +148,7 @@ void TestInitialisation::pausesFollowTheSettings()
     m_state->BrightnessColour = QStringLiteral("878787");
     m_init->SpTBXInitialiseClick();
 
-    const QStringList items = queueItems(m_queue->entries());
+    const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items.size(), 20 + 5 + 2 * 7);
     QCOMPARE(items.mid(1, 6), QStringList(5, QStringLiteral("-")) << items.at(6));
     QVERIFY(items.at(6).startsWith(QStringLiteral("## Set run day")));
@@ -184,7 +184,7 @@ void TestInitialisation::logoInTheDataFolderComesFirst()
     m_state->UseLogo = true;
     m_init->SpTBXInitialiseClick();
     QCOMPARE(m_state->LogoPicture, QStringLiteral("00FF00\r"));
-    QVERIFY(queueItems(m_queue->entries())
+    QVERIFY(queueItems(m_queue->items())
                 .contains(QStringLiteral("## Write RGB dots picture file 000000000 | K0000000000040004000FF00\r")));
 }
 

@@ -425,17 +425,18 @@ void TestListPages::boardsPublishAndPreview()
         tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
     OutputQueue queue;
     PageWriter writer(state, queue);
-    Boards boards(BoardEnvironment{state, tables, queue, writer});
+    Boards boards(BoardEnvironment{state, tables, writer});
     tables.rebuildTempResult(sixDivers());
 
     // No record in ScoreB.
     Board &judges = *boards.board(BoardId::JudgeList);
     judges.UpdateBoard();
-    QVERIFY(queue.entries().isEmpty());
+    QVERIFY(queue.isEmpty());
     QCOMPARE(state.ListPageSize, 5);
     Board &teams = *boards.board(BoardId::TeamPoints);
     teams.UpdateBoard();
-    QCOMPARE(queue.entries(), (QStringList{"## Write team points to string files A-J ..", Packet::stringFiles({})}));
+    QCOMPARE(queue.items(),
+             (QList<OutputItem>{{"## Write team points to string files A-J ..", Packet::stringFiles({})}}));
     QVERIFY(teams.preview().isEmpty());
     QCOMPARE(state.ListPageSize, 8);
 
@@ -444,12 +445,12 @@ void TestListPages::boardsPublishAndPreview()
     Board &ranking = *boards.board(BoardId::Ranking);
     ranking.UpdateBoard();
     QCOMPARE(state.ListPageSize, 4);
-    QCOMPARE(queue.size(), 2);
-    QCOMPARE(queue.entries().at(0), "## Write ranking to string files A-J ..");
+    QCOMPARE(queue.size(), 1);
+    QCOMPARE(queue.items().at(0).comment, "## Write ranking to string files A-J ..");
     const QStringList first{"RESULTATS",         "WOMEN 3M",         "1-A.ONE          ", "          300.00",
                             "2-B.TWO          ", "          290.00", "3-C.THREE        ", "          280.00",
                             "4-D.FOUR         ", "          270.00"};
-    QCOMPARE(queue.entries().at(1), Packet::stringFiles(first));
+    QCOMPARE(queue.items().at(0).packet, Packet::stringFiles(first));
     QCOMPARE(ranking.preview(),
              (QStringList{"RESULTATS", "WOMEN 3M", "1-A.ONE     ", "          30", "2-B.TWO     ", "          29",
                           "3-C.THREE   ", "          28", "4-D.FOUR    ", "          27"}));

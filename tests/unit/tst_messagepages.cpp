@@ -360,12 +360,12 @@ struct BoardFixture
     BoardTables tables;
     OutputQueue queue;
     PageWriter writer{state, queue};
-    Boards boards{BoardEnvironment{state, tables, queue, writer}};
+    Boards boards{BoardEnvironment{state, tables, writer}};
 };
 
-QStringList pair(const QString &comment, const QString &packet)
+QList<OutputItem> pair(const QString &comment, const QString &packet)
 {
-    return {comment, packet};
+    return {{comment, packet}};
 }
 
 } // namespace
@@ -377,13 +377,13 @@ void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
     f.state.CurrentTextFile = QStringLiteral("C");
     f.boards.SetPanel(4);
     f.boards.DoVisible();
-    QCOMPARE(f.queue.entries(), pair("## Select text file C ..", Packet::selectTextFile('C')));
+    QCOMPARE(f.queue.items(), pair("## Select text file C ..", Packet::selectTextFile('C')));
     QVERIFY(f.boards.blank().preview().isEmpty());
 
     f.queue.clear();
     f.state.UseLogo = false;
     f.boards.DoVisible();
-    QCOMPARE(f.queue.entries(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
+    QCOMPARE(f.queue.items(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
     QCOMPARE(f.boards.blank().preview(), emptyRows(10));
 }
 
@@ -393,7 +393,7 @@ void TestMessagePages::messageBoardWithoutRecord()
     QCOMPARE(f.tables.recordCount(BoardTable::ScoreB), 0);
     f.boards.SetPanel(3);
     f.boards.DoVisible();
-    QCOMPARE(f.queue.entries(),
+    QCOMPARE(f.queue.items(),
              pair("## Select text file A ..", Packet::selectTextFile('A'))
                  + pair("## Write message to string files A-J ..", Packet::stringFiles(emptyRows(10))));
     QCOMPARE(f.boards.msgBoard().preview(), emptyRows(10));
@@ -415,7 +415,7 @@ void TestMessagePages::acceptedClockRecomposesTheClockBoard()
 
     handle(message, at0930);
     const QStringList rows = clockRows("NEXT", "EVENT", {"MEN 1M", " FINAL", "10:00"});
-    QCOMPARE(f.queue.entries(),
+    QCOMPARE(f.queue.items(),
              pair("## Select text file B ..", Packet::selectTextFile('B'))
                  + pair(clockComment, Packet::stringFiles(rows)));
     QCOMPARE(f.boards.cdClock().preview(), rows);

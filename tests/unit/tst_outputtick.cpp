@@ -1,9 +1,9 @@
 #include "RecordingTransport.h"
 #include "base/SharedState.h"
 #include "display/OutputQueue.h"
+#include "display/Packet.h"
 #include "display/PacketLog.h"
 #include "display/PageWriter.h"
-#include "display/Packet.h"
 #include "display/SignOutput.h"
 
 #include <QElapsedTimer>
@@ -25,6 +25,7 @@ private slots:
     void busySendMakesTheTickWait();
     void failedSendIsReportedAndQueueGoesOn();
     void timerPacesAndStopsWhenDrained();
+    void slowSendGetsItsIntervalAfterIt();
     void selectionBookkeeping_data();
     void selectionBookkeeping();
 
@@ -132,7 +133,7 @@ void TestOutputTick::busySendMakesTheTickWait()
     m_output->OutputTimerTimer();
     m_output->OutputTimerTimer();
     QCOMPARE(m_transport->sends.size(), 1);
-    QCOMPARE(m_queue->size(), 2);
+    QCOMPARE(m_queue->size(), 1); // the second pair waits
 
     m_transport->finish();
     m_output->OutputTimerTimer();
@@ -174,6 +175,25 @@ void TestOutputTick::timerPacesAndStopsWhenDrained()
     QVERIFY(!m_output->isRunning());
 }
 
+void TestOutputTick::slowSendGetsItsIntervalAfterIt()
+{
+    m_output->setOutputInterval(100);
+    m_transport->finishAtOnce = false;
+    qint64 endedAt = -1;
+    connect(m_transport, &SignTransport::sent, m_transport, [&] { endedAt = m_transport->clock.elapsed(); });
+    m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
+    m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_transport->sends.size(), 1, 5000);
+
+    // The sign holds the first packet longer than the interval; the tick due meanwhile waits for it.
+    QTimer::singleShot(150, m_transport, &RecordingTransport::finish);
+    QTRY_COMPARE_WITH_TIMEOUT(m_transport->sends.size(), 2, 5000);
+    QVERIFY(endedAt >= 0);
+    QVERIFY2(m_transport->sends.at(1).atMs - endedAt >= 100,
+             qPrintable(QStringLiteral("%1 ms after the end").arg(m_transport->sends.at(1).atMs - endedAt)));
+    m_transport->disconnect(m_transport);
+}
+
 void TestOutputTick::selectionBookkeeping_data()
 {
     QTest::addColumn<QString>("current");
@@ -181,10 +201,10 @@ void TestOutputTick::selectionBookkeeping_data()
     QTest::addColumn<bool>("always");
     QTest::addColumn<int>("entries");
 
-    QTest::newRow("first selection after start") << QString() << QChar(u'A') << false << 2;
+    QTest::newRow("first selection after start") << QString() << QChar(u'A') << false << 1;
     QTest::newRow("already current") << QStringLiteral("A") << QChar(u'A') << false << 0;
-    QTest::newRow("another file") << QStringLiteral("B") << QChar(u'A') << false << 2;
-    QTest::newRow("always, even when current") << QStringLiteral("C") << QChar(u'C') << true << 2;
+    QTest::newRow("another file") << QStringLiteral("B") << QChar(u'A') << false << 1;
+    QTest::newRow("always, even when current") << QStringLiteral("C") << QChar(u'C') << true << 1;
 }
 
 void TestOutputTick::selectionBookkeeping()
@@ -201,8 +221,8 @@ void TestOutputTick::selectionBookkeeping()
     QCOMPARE(m_queue->size(), entries);
     QCOMPARE(m_state->CurrentTextFile, QString(label));
     if (entries) {
-        QCOMPARE(m_queue->entries().at(0), QStringLiteral("## Select text file %1 ..").arg(label));
-        QCOMPARE(m_queue->entries().at(1), Packet::selectTextFile(label));
+        QCOMPARE(m_queue->items().at(0).comment, QStringLiteral("## Select text file %1 ..").arg(label));
+        QCOMPARE(m_queue->items().at(0).packet, Packet::selectTextFile(label));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "QueueItems.h"
-#include "base/SharedState.h"
 #include "app/TestPages.h"
+#include "base/SharedState.h"
 #include "display/OutputQueue.h"
 #include "display/Packet.h"
 #include "display/PageWriter.h"
@@ -27,7 +27,7 @@ private slots:
     void blankTestEndsBeforeTheNextTestPage();
 
 private:
-    QStringList items() const { return queueItems(m_queue->entries()); }
+    QStringList items() const { return queueItems(m_queue->items()); }
     static QString pageOf(const QString &comment, const QStringList &rows)
     {
         return comment + QStringLiteral(" | ") + TestSupport::commandOf(Packet::stringFiles(rows));
@@ -50,7 +50,7 @@ void TestTestPages::init()
     m_state = std::make_unique<SharedState>();
     m_queue = std::make_unique<OutputQueue>();
     m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
-    m_pages = std::make_unique<TestPages>(*m_state, *m_queue, *m_writer);
+    m_pages = std::make_unique<TestPages>(*m_state, *m_writer);
 }
 
 void TestTestPages::pagesQueueTheirSelectionThenTheirPage_data()

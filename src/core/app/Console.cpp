@@ -1,6 +1,5 @@
 #include "Console.h"
 
-#include "base/LumenError.h"
 #include "MainControls.h"
 #include "TDM.h"
 
@@ -66,13 +65,10 @@ void Console::handleLine(const QString &line)
         print({QStringLiteral("error: ") + command.error});
         return;
     }
-    try {
-        print(execute(command));
-    } catch (const LumenError &error) {
-        print({QStringLiteral("error: ") + error.text()});
-    } catch (const std::exception &error) {
-        print({QStringLiteral("error: ") + QString::fromLocal8Bit(error.what())});
-    }
+    // The same guard as a window's controls: the error is reported and the console goes on.
+    QStringList replies;
+    const QString error = m_controls.run([&] { replies = execute(command); });
+    print(error.isEmpty() ? replies : QStringList{QStringLiteral("error: ") + error});
 }
 
 QStringList Console::execute(const ConsoleCommand &c)
@@ -91,10 +87,12 @@ QStringList Console::execute(const ConsoleCommand &c)
     case Kind::Brightness:
         if (c.number == m_controls.brightness().index())
             return {QStringLiteral("brightness %1 (%2): unchanged").arg(c.number).arg(levelName(c.number))};
-        m_controls.brightness().setIndex(c.number);
+        if (const QString error = m_controls.setBrightness(c.number); !error.isEmpty())
+            return {QStringLiteral("error: brightness: ") + error};
         return {QStringLiteral("brightness %1 (%2): ").arg(c.number).arg(levelName(c.number)) + queuedSince(before)};
     case Kind::Style:
-        m_dm.styleChoice().setIndex(c.number);
+        if (const QString error = m_controls.setStyle(c.number); !error.isEmpty())
+            return {QStringLiteral("error: style: ") + error};
         return {QStringLiteral("style %1 (%2)").arg(c.number).arg(QLatin1String(styleNames[c.number]))};
     case Kind::Display:
         m_controls.CbUseLEDClick(c.on);
@@ -145,41 +143,44 @@ QStringList Console::execute(const ConsoleCommand &c)
 
 QStringList Console::runTest(Sample page)
 {
-    TestPages &t = m_controls.testPages();
-    const qsizetype before = m_dm.outputQueue().size();
+    using Click = void (TestPages::*)();
+    Click click = nullptr;
     switch (page) {
     case Sample::Clear:
-        t.LblClearClick();
+        click = &TestPages::LblClearClick;
         break;
     case Sample::Message:
-        t.LblMessageClick();
+        click = &TestPages::LblMessageClick;
         break;
     case Sample::Dive:
-        t.LblDiveClick();
+        click = &TestPages::LblDiveClick;
         break;
     case Sample::Synchro:
-        t.LblSynchroClick();
+        click = &TestPages::LblSynchroClick;
         break;
     case Sample::Result:
-        t.LblResultClick();
+        click = &TestPages::LblResultClick;
         break;
     case Sample::Blank:
-        t.LblBlankTestClick();
+        click = &TestPages::LblBlankTestClick;
         break;
     case Sample::All:
-        t.LblAllClick();
+        click = &TestPages::LblAllClick;
         break;
     case Sample::Next:
-        t.LblCountDownClockClick();
+        click = &TestPages::LblCountDownClockClick;
         break;
     case Sample::Logo:
         if (!m_controls.logoTestEnabled())
             return {QStringLiteral("error: test logo: the logo is off (logo on)")};
-        t.LblLogoClick();
-        if (m_dm.outputQueue().size() == before)
-            return {QStringLiteral("test logo: text file C is already running")};
+        click = &TestPages::LblLogoClick;
         break;
     }
+    const qsizetype before = m_dm.outputQueue().size();
+    if (const QString error = m_controls.testPage(click); !error.isEmpty())
+        return {QStringLiteral("error: test: ") + error};
+    if (page == Sample::Logo && m_dm.outputQueue().size() == before)
+        return {QStringLiteral("test logo: text file C is already running")};
     QString reply = QStringLiteral("test: ") + queuedSince(before);
     if (page == Sample::Blank)
         reply += QStringLiteral("; the empty page follows in %1 s").arg(TestPages::BlankTestMs / 1000);
@@ -208,17 +209,11 @@ QString Console::follow(const QString &host)
 
 QString Console::queuedSince(qsizetype before) const
 {
-    const QStringList &entries = m_dm.outputQueue().entries();
+    const QList<OutputItem> &items = m_dm.outputQueue().items();
     int packets = 0;
     int pauses = 0;
-    for (qsizetype i = before; i < entries.size(); ++i) {
-        if (entries.at(i).isEmpty()) {
-            ++pauses;
-        } else {
-            ++packets;
-            ++i;
-        }
-    }
+    for (qsizetype i = before; i < items.size(); ++i)
+        ++(items.at(i).isPause() ? pauses : packets);
     if (packets == 0 && pauses == 0)
         return QStringLiteral("nothing queued");
     return QStringLiteral("%1 packet(s) and %2 pause(s) queued").arg(packets).arg(pauses);

@@ -1,16 +1,17 @@
 #include "MainControls.h"
 
-#include "base/LumenError.h"
 #include "TDM.h"
+#include "pages/Board.h"
 
 #include <algorithm>
 
 MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
+    , m_guard(dm.errors())
     , m_initialisation(dm.state(), dm.outputQueue(), dm.pageWriter(), std::move(clock))
     , m_brightness(dm.state(), dm.outputQueue())
-    , m_testPages(dm.state(), dm.outputQueue(), dm.pageWriter())
+    , m_testPages(dm.state(), dm.pageWriter())
 {
     connect(&m_brightness, &Brightness::indexChanged, this, &MainControls::changed);
 }
@@ -28,14 +29,35 @@ void MainControls::FormCreate()
 
 QString MainControls::SpTBXInitialiseClick()
 {
-    try {
-        m_initialisation.SpTBXInitialiseClick();
-    } catch (const LumenError &error) {
-        m_dm.errors().report(error.text());
-        return error.text();
-    }
-    emit changed();
-    return QString();
+    const QString error = run([this] { m_initialisation.SpTBXInitialiseClick(); });
+    if (error.isEmpty())
+        emit changed();
+    return error;
+}
+
+QString MainControls::setStyle(int index)
+{
+    return run([this, index] { m_dm.styleChoice().setIndex(index); });
+}
+
+QString MainControls::DisplayTBItemClick()
+{
+    return run([this] { m_dm.styleChoice().DisplayTBItemClick(); });
+}
+
+QString MainControls::setBrightness(int level)
+{
+    return run([this, level] { m_brightness.setIndex(level); });
+}
+
+QString MainControls::testPage(void (TestPages::*click)())
+{
+    return run([this, click] { (m_testPages.*click)(); });
+}
+
+QString MainControls::updateBoard(Board &board)
+{
+    return run([&board] { board.UpdateBoard(); });
 }
 
 void MainControls::setPortIndex(int index)

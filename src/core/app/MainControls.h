@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ActionGuard.h"
 #include "TestPages.h"
 #include "display/Brightness.h"
 #include "display/Initialisation.h"
 
 #include <QObject>
 
+class Board;
 class TDM;
 
 // The main window's controls without their widgets: each handler does what the control does when
@@ -27,8 +29,18 @@ public:
     // handlers when the stored value differs from their design value.
     void FormCreate();
 
-    // The error when nothing could be queued (it has gone to the error report too), else empty.
+    // The operator's actions that can fail. Each reports its error and returns it (empty when the
+    // action completed); none lets an error leave, so a window calls them straight from its handlers.
+    QString run(const std::function<void()> &action) const { return m_guard.run(action); }
+    // When the error is returned nothing has been queued.
     QString SpTBXInitialiseClick();
+    QString setStyle(int index);
+    QString DisplayTBItemClick();
+    QString setBrightness(int level);
+    // One of the TestPages labels, e.g. &TestPages::LblDiveClick.
+    QString testPage(void (TestPages::*click)());
+    // A board window asks for its page again.
+    QString updateBoard(Board &board);
 
     int portIndex() const { return m_portIndex; }
     // 0 Wifi, 1 Wired; the next packet goes to the new address.
@@ -64,6 +76,7 @@ signals:
 
 private:
     TDM &m_dm;
+    ActionGuard m_guard;
     Initialisation m_initialisation;
     Brightness m_brightness;
     TestPages m_testPages;

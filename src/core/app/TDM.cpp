@@ -29,7 +29,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
       m_signLink(options.signTimeoutMs),
       m_signOutput(m_state, m_outputQueue, m_log, m_signLink),
       m_pageWriter(m_state, m_outputQueue),
-      m_boards(BoardEnvironment{m_state, m_tables, m_outputQueue, m_pageWriter}),
+      m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter}),
       m_styleChoice(m_state, m_boards),
       m_hostChoice(m_state),
       m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); }),

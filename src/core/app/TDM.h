@@ -42,7 +42,10 @@ public:
     // The "Use Logging" box: a log that cannot be opened is reported and logging stays off.
     void setLoggingOn(bool on);
     void TableCreate(const QString &scriptFile);
-    void WriteStringFiles(const QStringList &PageLines) { m_pageWriter.WriteStringFiles(PageLines); }
+    void WriteStringFiles(const QString &comment, const QStringList &PageLines)
+    {
+        m_pageWriter.WriteStringFiles(comment, PageLines);
+    }
 
     // The update timer's operations; each throws LumenError.
     void GetUpdateFile(const QString &message);

@@ -1,7 +1,6 @@
 #include "TestPages.h"
 
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
 #include "display/PageWriter.h"
 
 #include <array>
@@ -44,10 +43,9 @@ QStringList rowsOf(const Sample &sample)
 
 } // namespace
 
-TestPages::TestPages(SharedState &state, OutputQueue &queue, PageWriter &pageWriter, QObject *parent)
+TestPages::TestPages(SharedState &state, PageWriter &pageWriter, QObject *parent)
     : QObject(parent)
     , m_state(state)
-    , m_queue(queue)
     , m_pageWriter(pageWriter)
 {
     m_blankEnd.setSingleShot(true);
@@ -59,8 +57,7 @@ void TestPages::writePage(QChar textFile, const QStringList &rows, const QString
 {
     finishBlankTest();
     m_pageWriter.SelectTextFile(textFile, false);
-    m_queue.append(comment);
-    m_pageWriter.WriteStringFiles(rows);
+    m_pageWriter.WriteStringFiles(comment, rows);
 }
 
 void TestPages::LblClearClick()
@@ -112,8 +109,7 @@ void TestPages::finishBlankTest()
 
 void TestPages::writeEmptyPage()
 {
-    m_queue.append(QStringLiteral("## Write empty string files A-J .."));
-    m_pageWriter.WriteStringFiles(QStringList(10, QString()));
+    m_pageWriter.WriteStringFiles(QStringLiteral("## Write empty string files A-J .."), QStringList(10, QString()));
 }
 
 void TestPages::LblAllClick()

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class OutputQueue;
 class PageWriter;
 struct SharedState;
 
@@ -18,7 +17,7 @@ public:
     // How long the blank test leaves its page of Xes on the sign before emptying it.
     static constexpr int BlankTestMs = 2000;
 
-    TestPages(SharedState &state, OutputQueue &queue, PageWriter &pageWriter, QObject *parent = nullptr);
+    TestPages(SharedState &state, PageWriter &pageWriter, QObject *parent = nullptr);
 
     void LblClearClick();
     void LblMessageClick();
@@ -39,7 +38,6 @@ private:
     void writeEmptyPage();
 
     SharedState &m_state;
-    OutputQueue &m_queue;
     PageWriter &m_pageWriter;
     QTimer m_blankEnd;
 };

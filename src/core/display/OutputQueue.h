@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "OutputItem.h"
 
-// First-in first-out entries for the sign: a comment line followed by its packet, or one empty
-// entry that makes the output tick pause once. Producers append; only the output tick takes.
+#include <QList>
+#include <QObject>
+
+// First-in first-out items for the sign: a comment with its packet, or a pause that makes the output
+// tick wait once. Producers append; only the output tick takes.
 class OutputQueue : public QObject
 {
     Q_OBJECT
@@ -12,20 +14,19 @@ class OutputQueue : public QObject
 public:
     using QObject::QObject;
 
-    void append(const QString &entry);
     void appendPair(const QString &comment, const QString &packet);
     void appendPauses(int count);
 
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    int size() const { return m_entries.size(); }
-    const QStringList &entries() const { return m_entries; }
-    QString takeFirst() { return m_entries.takeFirst(); }
-    void clear() { m_entries.clear(); }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    qsizetype size() const { return m_items.size(); }
+    const QList<OutputItem> &items() const { return m_items; }
+    OutputItem takeFirst() { return m_items.takeFirst(); }
+    void clear() { m_items.clear(); }
 
 signals:
     // Every append enables the output timer.
     void appended();
 
 private:
-    QStringList m_entries;
+    QList<OutputItem> m_items;
 };

@@ -4,9 +4,9 @@
 #include "Packet.h"
 #include "base/SharedState.h"
 
-void PageWriter::WriteStringFiles(const QStringList &PageLines)
+void PageWriter::WriteStringFiles(const QString &comment, const QStringList &PageLines)
 {
-    m_queue.append(Packet::stringFiles(PageLines));
+    m_queue.appendPair(comment, Packet::stringFiles(PageLines));
 }
 
 void PageWriter::SelectTextFile(QChar label, bool always, const QString &comment)

@@ -10,15 +10,18 @@ struct SharedState;
 class PageWriter
 {
 public:
-    PageWriter(SharedState &state, OutputQueue &queue) : m_state(state), m_queue(queue) {}
+    PageWriter(SharedState &state, OutputQueue &queue)
+        : m_state(state)
+        , m_queue(queue)
+    {
+    }
 
-    // Appends the packet that writes every row into its string file. The caller has appended
-    // its comment line just before.
-    void WriteStringFiles(const QStringList &PageLines);
+    // Queues the page as one item: the comment line with the packet that writes every row into its
+    // string file.
+    void WriteStringFiles(const QString &comment, const QStringList &PageLines);
 
     // Selects text file "A", "B" or "C"; unless always, nothing is queued when it is already current.
-    void SelectTextFile(QChar label, bool always,
-                        const QString &comment = QString());
+    void SelectTextFile(QChar label, bool always, const QString &comment = QString());
 
 private:
     SharedState &m_state;

@@ -8,53 +8,94 @@
 
 SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                        QObject *parent)
-    : QObject(parent), m_state(state), m_queue(queue), m_log(log), m_transport(transport)
+    : QObject(parent)
+    , m_state(state)
+    , m_queue(queue)
+    , m_log(log)
+    , m_transport(transport)
+    , m_pacer(Pacer::Ms(state.OutputInterval))
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(m_state.OutputInterval);
-    connect(&m_timer, &QTimer::timeout, this, &SignOutput::OutputTimerTimer);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &SignOutput::timerFired);
     connect(&m_queue, &OutputQueue::appended, this, &SignOutput::enable);
+    connect(&m_transport, &SignTransport::sent, this, &SignOutput::sendEnded);
+    connect(&m_transport, &SignTransport::failed, this, &SignOutput::sendEnded);
     connect(&m_transport, &SignTransport::failed, this, &SignOutput::sendFailed);
+}
+
+Pacer::Time SignOutput::now()
+{
+    // The clock Qt's timers run on, so a timer armed for the wait never fires before it is due.
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 void SignOutput::enable()
 {
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (m_running)
+        return;
+    m_running = true;
+    // As an enabled timer does, the first tick comes one interval later.
+    m_pacer.doneAt(now());
+    schedule();
+}
+
+void SignOutput::schedule()
+{
+    if (m_running)
+        m_timer.start(m_pacer.waitFrom(now()));
+}
+
+void SignOutput::timerFired()
+{
+    if (!m_pacer.isDue(now())) {
+        schedule();
+        return;
+    }
+    OutputTimerTimer();
+}
+
+void SignOutput::sendEnded()
+{
+    m_pacer.doneAt(now());
+    schedule();
 }
 
 void SignOutput::setOutputInterval(int ms)
 {
     m_state.OutputInterval = ms;
-    m_timer.setInterval(ms);
+    m_pacer.setInterval(Pacer::Ms(ms));
+    if (m_timer.isActive())
+        schedule();
 }
 
 void SignOutput::OutputTimerTimer()
 {
     if (m_queue.isEmpty()) {
         m_timer.stop();
-        m_timer.setInterval(m_state.OutputInterval);
+        m_running = false;
+        m_pacer.setInterval(Pacer::Ms(m_state.OutputInterval));
         emit drained();
         return;
     }
-    // The previous packet is still on its way: this tick waits, so packets keep their order.
+    // The previous packet is still on its way: this tick waits for its end, so packets keep their
+    // order and the sign gets its interval after it.
     if (m_transport.isBusy())
         return;
 
-    QString OutPacket = m_queue.takeFirst();
-    if (OutPacket.isEmpty())
+    const Pacer::Time tick = now();
+    const OutputItem OutPacket = m_queue.takeFirst();
+    if (!OutPacket.isPause() && m_state.LoggingOn) {
+        m_log.writeLine(OutPacket.comment);
+        m_log.writeLine(OutPacket.packet);
+    }
+    if (OutPacket.isPause() || !m_state.UseDisplay) {
+        m_pacer.doneAt(tick);
+        schedule();
         return;
-    if (m_state.LoggingOn)
-        m_log.writeLine(OutPacket);
-    if (m_queue.isEmpty())
-        return; // a comment without its packet: producers never leave one
-    OutPacket = m_queue.takeFirst();
-    if (m_state.LoggingOn)
-        m_log.writeLine(OutPacket);
-
-    if (!m_state.UseDisplay)
-        return;
+    }
     const bool wired = m_state.LANType == 1;
+    // The send's end (sent or failed) arms the next tick.
     m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP, quint16(wired ? m_state.WiredPort : m_state.WifiPort),
-                     toCp1252(OutPacket));
+                     toCp1252(OutPacket.packet));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pacer.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +23,7 @@ public:
     void OutputTimerTimer();
     // The main window's "Interval": the pace changes from the next tick on.
     void setOutputInterval(int ms);
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_running; }
 
 signals:
     // The queue has drained: the busy cursor goes back to normal.
@@ -29,11 +31,19 @@ signals:
     void sendFailed(const QString &cause);
 
 private:
+    static Pacer::Time now();
     void enable();
+    void schedule();
+    void timerFired();
+    void sendEnded();
 
     SharedState &m_state;
     OutputQueue &m_queue;
     PacketLog &m_log;
     SignTransport &m_transport;
+    // One shot per tick, armed from when the previous item was done with: a repeating timer keeps
+    // its own schedule, so a late tick would be followed by a short gap.
     QTimer m_timer;
+    Pacer m_pacer;
+    bool m_running = false;
 };

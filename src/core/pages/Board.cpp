@@ -1,7 +1,6 @@
 #include "Board.h"
 
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
 #include "display/PageWriter.h"
 
 Board::Board(BoardId id, const BoardEnvironment &environment, QObject *parent)
@@ -42,8 +41,7 @@ void Board::UpdateBoard()
     const std::optional<Page> page = composePage();
     if (!page)
         return;
-    m_environment.queue.append(page->comment);
-    m_environment.writer.WriteStringFiles(page->rows);
+    m_environment.writer.WriteStringFiles(page->comment, page->rows);
     const int width = previewWidth();
     if (width <= 0) {
         setPreview(page->rows);

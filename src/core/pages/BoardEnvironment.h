@@ -1,7 +1,6 @@
 #pragma once
 
 class BoardTables;
-class OutputQueue;
 class PageWriter;
 struct SharedState;
 
@@ -10,6 +9,5 @@ struct BoardEnvironment
 {
     SharedState &state;
     BoardTables &tables;
-    OutputQueue &queue;
     PageWriter &writer;
 };

@@ -1,0 +1,199 @@
+// Prints the gaps between packets as the sign receives them. SignOutput and the real TcpSignLink feed
+// a loopback TCP server, where the kernel stamps the first bytes of each connection.
+// --busy MS blocks the sender's event loop for up to MS at random moments, as a loaded window would.
+#include "base/SharedState.h"
+#include "display/OutputQueue.h"
+#include "display/Packet.h"
+#include "display/PacketLog.h"
+#include "display/SignOutput.h"
+#include "display/TcpSignLink.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <netinet/in.h>
+#include <numeric>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The sign's side, on 127.0.0.1 at a port of the system's choice. The kernel stamps each packet's
+// first bytes as they arrive (SO_TIMESTAMPNS), so a busy machine delaying this thread does not
+// move the figures.
+class ArrivalServer
+{
+public:
+    ~ArrivalServer() { stop(); }
+
+    quint16 start()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_listener, 64) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return 0;
+        m_thread = std::thread([this] { serve(); });
+        return ntohs(address.sin_port);
+    }
+
+    void stop()
+    {
+        if (m_listener < 0)
+            return;
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+        m_listener = -1;
+    }
+
+    std::vector<std::chrono::nanoseconds> arrivals() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_arrivals;
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            bool stamped = false;
+            for (;;) {
+                char data[4096];
+                char control[CMSG_SPACE(sizeof(timespec))];
+                iovec vector{data, sizeof data};
+                msghdr message{};
+                message.msg_iov = &vector;
+                message.msg_iovlen = 1;
+                message.msg_control = control;
+                message.msg_controllen = sizeof control;
+                if (::recvmsg(connection, &message, 0) <= 0)
+                    break;
+                for (cmsghdr *c = CMSG_FIRSTHDR(&message); c && !stamped; c = CMSG_NXTHDR(&message, c)) {
+                    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
+                        continue;
+                    timespec at;
+                    std::memcpy(&at, CMSG_DATA(c), sizeof at); // control data need not be aligned for timespec
+                    std::lock_guard lock(m_mutex);
+                    m_arrivals.push_back(std::chrono::seconds(at.tv_sec) + std::chrono::nanoseconds(at.tv_nsec));
+                    stamped = true;
+                }
+            }
+            ::close(connection);
+        }
+    }
+
+    int m_listener = -1;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::vector<std::chrono::nanoseconds> m_arrivals;
+};
+
+double percentile(const std::vector<double> &sorted, double p)
+{
+    const size_t index = size_t(p * double(sorted.size() - 1) + 0.5);
+    return sorted.at(std::min(index, sorted.size() - 1));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("interval"), QStringLiteral("Output interval in ms."), QStringLiteral("ms"),
+                      QStringLiteral("200")});
+    parser.addOption(
+        {QStringLiteral("count"), QStringLiteral("Packets to send."), QStringLiteral("n"), QStringLiteral("300")});
+    parser.addOption({QStringLiteral("busy"), QStringLiteral("Block the sender's loop up to this long at random."),
+                      QStringLiteral("ms"), QStringLiteral("0")});
+    parser.process(app);
+    const int interval = qBound(1, parser.value(QStringLiteral("interval")).toInt(), 10000);
+    const int count = qBound(3, parser.value(QStringLiteral("count")).toInt(), 100000);
+    const int busy = qBound(0, parser.value(QStringLiteral("busy")).toInt(), 10000);
+
+    ArrivalServer server;
+    const quint16 port = server.start();
+    if (!port) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+
+    SharedState state;
+    state.UseDisplay = true;
+    state.LoggingOn = false;
+    state.LANType = 0;
+    state.WifiIP = QStringLiteral("127.0.0.1");
+    state.WifiPort = port;
+    state.OutputInterval = interval;
+    OutputQueue queue;
+    PacketLog log;
+    TcpSignLink link;
+    SignOutput output(state, queue, log, link);
+    QObject::connect(&output, &SignOutput::sendFailed,
+                     [](const QString &cause) { std::fprintf(stderr, "send failed: %s\n", qPrintable(cause)); });
+
+    QTimer load;
+    if (busy > 0) {
+        QObject::connect(&load, &QTimer::timeout, [busy] {
+            const auto until = Clock::now() + std::chrono::milliseconds(QRandomGenerator::global()->bounded(busy + 1));
+            while (Clock::now() < until) { }
+        });
+        load.start(37);
+    }
+
+    const QStringList rows(10, QStringLiteral("A.KORVELANKA"));
+    for (int i = 0; i < count; ++i)
+        queue.appendPair(QStringLiteral("## Write dive data to string files A-J .."), Packet::stringFiles(rows));
+
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (server.arrivals().size() >= size_t(count) || !output.isRunning())
+            app.quit();
+    });
+    watch.start(50);
+    app.exec();
+    load.stop();
+    server.stop();
+
+    std::vector<std::chrono::nanoseconds> arrivals = server.arrivals();
+    std::sort(arrivals.begin(), arrivals.end());
+    if (arrivals.size() < 2) {
+        std::fprintf(stderr, "only %zu packet(s) arrived\n", arrivals.size());
+        return 1;
+    }
+    std::vector<double> gaps;
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        gaps.push_back(std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count());
+    const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / double(gaps.size());
+    const long below = std::count_if(gaps.begin(), gaps.end(), [interval](double gap) { return gap < interval; });
+    std::sort(gaps.begin(), gaps.end());
+
+    std::printf("pacing: %zu of %d packets arrived, interval %d ms, sender's loop blocked up to %d ms\n",
+                arrivals.size(), count, interval, busy);
+    std::printf("gap at the sign (ms): count %zu  min %.3f  p50 %.3f  p99 %.3f  max %.3f  mean %.3f\n", gaps.size(),
+                gaps.front(), percentile(gaps, 0.5), percentile(gaps, 0.99), gaps.back(), mean);
+    std::printf("gaps below the interval: %ld; mean minus interval: %.3f ms\n", below, mean - interval);
+    return arrivals.size() == size_t(count) ? 0 : 1;
+}

@@ -1,0 +1,8 @@
+#include "Pacer.h"
+
+Pacer::Ms Pacer::waitFrom(Time now) const
+{
+    if (isDue(now))
+        return Ms(0);
+    return std::chrono::ceil<Ms>(due() - now);
+}

@@ -51,6 +51,7 @@ void SignOutput::OutputTimerTimer()
     OutPacket = m_queue.takeFirst();
     if (m_state.LoggingOn)
         m_log.writeLine(OutPacket);
+    emit packetTaken(OutPacket);
 
     if (!m_state.UseDisplay)
         return;

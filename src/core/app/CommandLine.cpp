@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 #include <cstdio>
 
 namespace {
@@ -31,6 +32,25 @@ bool readMs(const QCommandLineParser &parser, const QString &name, int &ms)
     return true;
 }
 
+bool readWebOptions(const QCommandLineParser &parser, StartOptions &o)
+{
+    if (parser.isSet(QStringLiteral("web-port"))) {
+        bool ok = false;
+        const uint value = parser.value(QStringLiteral("web-port")).toUInt(&ok);
+        if (!ok || value > 65535) {
+            std::fprintf(stderr, "lumenboard: --web-port must be 0 to 65535\n");
+            return false;
+        }
+        o.webPort = int(value);
+    }
+    o.webBind = parser.value(QStringLiteral("web-bind"));
+    if (!o.webBind.isEmpty() && QHostAddress(o.webBind).isNull()) {
+        std::fprintf(stderr, "lumenboard: --web-bind needs an IP address, not \"%s\"\n", qPrintable(o.webBind));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &exitCode)
@@ -55,6 +75,10 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
          QStringLiteral("MS")},
         {QStringLiteral("xfer-timeout"), QStringLiteral("Time-out of an update transfer, in ms (5000)."),
          QStringLiteral("MS")},
+        {QStringLiteral("web-port"), QStringLiteral("Serve the live view of the board on this TCP port (0: a free one)."),
+         QStringLiteral("N")},
+        {QStringLiteral("web-bind"), QStringLiteral("Address of the live view (every interface)."),
+         QStringLiteral("ADDRESS")},
     });
 
     if (!parser.parse(arguments)) {
@@ -84,6 +108,10 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
                     readMs(parser, QStringLiteral("xfer-timeout"), o.xferTimeoutMs);
     if (!ok) {
         std::fprintf(stderr, "lumenboard: a port must be 1 to 65535 and a time-out a positive number of ms\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!readWebOptions(parser, o)) {
         exitCode = 2;
         return std::nullopt;
     }

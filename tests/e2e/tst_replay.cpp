@@ -64,13 +64,16 @@ void TestReplay::logPlaysBackToTheLastFrame_data()
                        Packet::textFileB(QStringLiteral("FFFFFF")),
                        QStringLiteral("## Write text file A (calling string files A to J .."),
                        Packet::textFileA(QStringLiteral("878787")),
-                       QStringLiteral("## Write dive data to string files A-J .."), Packet::stringFiles(page)}
+                       QStringLiteral("## Write dive data to string files A-J .."),
+                       Packet::stringFiles(page)}
         << "A" << (page + QStringList(8, QString()));
     QTest::newRow("picture lines end in CR")
         << QStringList{QStringLiteral("## Write RGB dots picture file 000000000"),
                        Packet::picture(QStringLiteral("FF0000FF0000\r00FF0000FF00\r")),
-                       QStringLiteral("## Write text file C (for picture file) .."), Packet::textFileC(),
-                       QStringLiteral("## Select text file C .."), Packet::selectTextFile(u'C')}
+                       QStringLiteral("## Write text file C (for picture file) .."),
+                       Packet::textFileC(),
+                       QStringLiteral("## Select text file C .."),
+                       Packet::selectTextFile(u'C')}
         << "C" << QStringList();
 }
 

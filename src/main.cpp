@@ -5,6 +5,7 @@
 #include "app/MainControls.h"
 #include "app/StartBanner.h"
 #include "app/TDM.h"
+#include "web/LiveViewStart.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
     }
     std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
     std::fflush(stdout);
+    const std::unique_ptr<LiveView> liveView = startLiveView(dm);
 
     // The main window's controls; without windows the console drives them.
     MainControls controls(dm);

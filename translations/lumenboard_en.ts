@@ -27,6 +27,14 @@
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message id="IDS_3800">
+        <source>The live view cannot listen on %1 port %2: %3</source>
+        <translation>The live view cannot listen on %1 port %2: %3</translation>
+    </message>
+    <message id="IDS_3801">
+        <source>Live view at %1</source>
+        <translation>Live view at %1</translation>
+    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Error</translation>

@@ -27,6 +27,14 @@
         <source>All</source>
         <translation>Tous</translation>
     </message>
+    <message id="IDS_3800">
+        <source>The live view cannot listen on %1 port %2: %3</source>
+        <translation>La vue en direct ne peut pas écouter sur %1 port %2 : %3</translation>
+    </message>
+    <message id="IDS_3801">
+        <source>Live view at %1</source>
+        <translation>Vue en direct : %1</translation>
+    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Erreur</translation>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignCommand.h"
+#include "display/SignCommand.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #include "SignSimulator.h"
 
 #include "FramePainter.h"
-#include "SignPacketParser.h"
 #include "StateWriter.h"
+#include "display/SignDecoder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +30,7 @@ void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connect
                   .arg(connectionProblem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(connectionProblem)));
         return;
     }
-    const SignPacketParser::Result packet = SignPacketParser::parse(bytes);
+    const SignDecoder::Result packet = SignDecoder::parse(bytes);
     if (!packet.ok()) {
         QString reason = packet.error;
         if (!connectionProblem.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FramePrinter.h"
-#include "SignState.h"
+#include "display/SignState.h"
 
 #include <QObject>
 
@@ -24,6 +24,8 @@ public:
 
     void handlePacket(const QByteArray &bytes, const QString &connectionProblem);
     void writeFiles();
+    void setPngPath(const QString &path) { m_options.pngPath = path; }
+    int errors() const { return m_state.errors(); }
 
     static void print(FILE *stream, const QString &text);
     static QString hexDump(const QByteArray &bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignState.h"
+#include "display/SignState.h"
 
 #include <QJsonObject>
 

@@ -1,5 +1,6 @@
 // signsim: a simulated LED sign. It accepts one packet per TCP connection, keeps string files,
 // text files, clock and picture as the sign does, and shows each resulting frame.
+#include "LogReplay.h"
 #include "SignServer.h"
 #include "SignSimulator.h"
 #include "SignalWatcher.h"
@@ -31,7 +32,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print frames."));
     const QCommandLineOption colorOption(QStringLiteral("color"),
                                          QStringLiteral("24-bit colour escapes even when stdout is not a terminal."));
-    parser.addOptions({portOption, bindOption, stateOption, pngOption, quietOption, colorOption});
+    const QCommandLineOption replayOption(QStringLiteral("replay"),
+                                          QStringLiteral("Play a packet log instead of listening; prints each frame "
+                                                         "(with --png DIR, one image per frame)."),
+                                          QStringLiteral("LOG"));
+    parser.addOptions({portOption, bindOption, stateOption, pngOption, quietOption, colorOption, replayOption});
     parser.process(app);
 
     bool portOk = false;
@@ -47,6 +52,11 @@ int main(int argc, char *argv[])
     options.colour = parser.isSet(colorOption) || ::isatty(STDOUT_FILENO);
     options.statePath = parser.value(stateOption);
     options.pngPath = parser.value(pngOption);
+
+    if (parser.isSet(replayOption)) {
+        options.pngPath.clear();
+        return LogReplay::run(parser.value(replayOption), parser.value(pngOption), options);
+    }
 
     SignServer server;
     if (!server.listen(address, static_cast<quint16>(port))) {

@@ -4,6 +4,7 @@
 #include "Folders.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 
 namespace {
 
@@ -73,6 +74,22 @@ QString helpText(const QCommandLineParser &parser)
     return text;
 }
 
+// The live view's port may be 0: the system picks a free one.
+QString readWebOptions(const QCommandLineParser &parser, StartOptions &o)
+{
+    if (parser.isSet(QStringLiteral("web-port"))) {
+        qint64 value = 0;
+        const QString text = parser.value(QStringLiteral("web-port"));
+        if (!readNumber(text, value) || value > 65535)
+            return badValue(QStringLiteral("web-port"), text, QStringLiteral("a port (0 to 65535)"));
+        o.webPort = int(value);
+    }
+    o.webBind = parser.value(QStringLiteral("web-bind"));
+    if (parser.isSet(QStringLiteral("web-bind")) && QHostAddress(o.webBind).isNull())
+        return badValue(QStringLiteral("web-bind"), o.webBind, QStringLiteral("an IP address"));
+    return {};
+}
+
 } // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments)
@@ -100,6 +117,10 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
          QStringLiteral("MS")},
         {QStringLiteral("xfer-timeout"), QStringLiteral("Time-out of an update transfer, in ms (5000)."),
          QStringLiteral("MS")},
+        {QStringLiteral("web-port"), QStringLiteral("Serve the live view of the board on this TCP port (0: a free one)."),
+         QStringLiteral("N")},
+        {QStringLiteral("web-bind"), QStringLiteral("Address of the live view (every interface)."),
+         QStringLiteral("ADDRESS")},
     });
 
     if (!parser.parse(arguments)) {
@@ -144,6 +165,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         if (!error.isEmpty())
             return usageError(error);
     }
+    if (const QString error = readWebOptions(parser, o); !error.isEmpty())
+        return usageError(error);
     ParsedCommandLine parsed;
     parsed.line = line;
     return parsed;

@@ -15,4 +15,6 @@ struct StartOptions
     quint16 replyPort = 58091;
     int signTimeoutMs = 2000;
     int xferTimeoutMs = 5000;
+    int webPort = -1;     // the live view: off below 0, 0 picks a free port
+    QString webBind;      // empty: every interface
 };

@@ -38,6 +38,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
       m_listener(m_state)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
+    connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);

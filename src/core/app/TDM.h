@@ -9,6 +9,7 @@
 #include "display/OutputQueue.h"
 #include "display/PacketLog.h"
 #include "display/PageWriter.h"
+#include "display/SignModel.h"
 #include "display/SignOutput.h"
 #include "display/TcpSignLink.h"
 #include "net/HostChoice.h"
@@ -63,6 +64,7 @@ public:
     OutputQueue &outputQueue() { return m_outputQueue; }
     PageWriter &pageWriter() { return m_pageWriter; }
     SignOutput &signOutput() { return m_signOutput; }
+    SignModel &signModel() { return m_signModel; }
     SortedStringList &UpdateQueue() { return m_UpdateQueue; }
     SortedStringList &HostList() { return m_HostList; }
     Boards &boards() { return m_boards; }
@@ -86,6 +88,7 @@ private:
     OutputQueue m_outputQueue;
     TcpSignLink m_signLink;
     SignOutput m_signOutput;
+    SignModel m_signModel;
     PageWriter m_pageWriter;
     SortedStringList m_UpdateQueue;
     SortedStringList m_HostList;

@@ -70,3 +70,15 @@ QByteArray toCp1252(QStringView text)
     }
     return bytes;
 }
+
+QString fromCp1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        const char16_t mapped = value >= 0x80 && value <= 0x9F ? upperControls[value - 0x80] : 0;
+        text.append(QChar(mapped ? mapped : char16_t(value)));
+    }
+    return text;
+}

@@ -85,9 +85,12 @@ void SignOutput::OutputTimerTimer()
 
     const Pacer::Time tick = now();
     const OutputItem OutPacket = m_queue.takeFirst();
-    if (!OutPacket.isPause() && m_state.LoggingOn) {
-        m_log.writeLine(OutPacket.comment);
-        m_log.writeLine(OutPacket.packet);
+    if (!OutPacket.isPause()) {
+        if (m_state.LoggingOn) {
+            m_log.writeLine(OutPacket.comment);
+            m_log.writeLine(OutPacket.packet);
+        }
+        emit packetTaken(OutPacket.packet);
     }
     if (OutPacket.isPause() || !m_state.UseDisplay) {
         m_pacer.doneAt(tick);

@@ -29,6 +29,8 @@ signals:
     // The queue has drained: the busy cursor goes back to normal.
     void drained();
     void sendFailed(const QString &cause);
+    // Every packet taken from the queue, sent or not: the views show the board even without a sign.
+    void packetTaken(const QString &packet);
 
 private:
     static Pacer::Time now();

@@ -1,6 +1,6 @@
-#include "SignPacketParser.h"
+#include "SignDecoder.h"
 
-#include "Cp1252Decoder.h"
+#include "Cp1252.h"
 #include "PictureParser.h"
 #include "TextFileParser.h"
 
@@ -15,12 +15,12 @@ constexpr QChar StxChar(0x02);
 constexpr QChar EtxChar(0x03);
 constexpr qsizetype MemoryEntryLength = 11;
 
-SignPacketParser::Result failure(const QString &error)
+SignDecoder::Result failure(const QString &error)
 {
     return {{}, error, {}};
 }
 
-SignPacketParser::Result success(const SignCommand &command, const QStringList &notes = {})
+SignDecoder::Result success(const SignCommand &command, const QStringList &notes = {})
 {
     return {{command}, {}, notes};
 }
@@ -37,7 +37,7 @@ bool isDigits(const QString &text)
 
 } // namespace
 
-SignPacketParser::Result SignPacketParser::parse(const QByteArray &bytes)
+SignDecoder::Result SignDecoder::parse(const QByteArray &bytes)
 {
     if (!bytes.startsWith(PacketHeader))
         return failure(QStringLiteral("does not begin with five NUL, SOH, \"Z00\""));
@@ -52,7 +52,7 @@ SignPacketParser::Result SignPacketParser::parse(const QByteArray &bytes)
     if (body.at(0) != Stx)
         return failure(QStringLiteral("no STX after the header"));
 
-    const QString text = Cp1252Decoder::decode(body);
+    const QString text = fromCp1252(body);
     Result packet;
     qsizetype start = 1;
     while (true) {
@@ -75,7 +75,7 @@ SignPacketParser::Result SignPacketParser::parse(const QByteArray &bytes)
     return packet;
 }
 
-SignPacketParser::Result SignPacketParser::parseCommand(const QString &text)
+SignDecoder::Result SignDecoder::parseCommand(const QString &text)
 {
     SignCommand command;
     const QChar code = text.isEmpty() ? QChar() : text.at(0);
@@ -111,7 +111,7 @@ SignPacketParser::Result SignPacketParser::parseCommand(const QString &text)
     return success(command);
 }
 
-SignPacketParser::Result SignPacketParser::parseSpecialFunction(const QString &text)
+SignDecoder::Result SignDecoder::parseSpecialFunction(const QString &text)
 {
     SignCommand command;
     const QString function = text.mid(1, 1);

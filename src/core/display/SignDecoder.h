@@ -6,7 +6,7 @@
 
 // Turns the bytes of one connection into the commands of one packet, or says why it is malformed.
 // Pure: no state, no I/O, so a bad packet can be rejected before anything is applied.
-class SignPacketParser
+class SignDecoder
 {
 public:
     struct Result

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QObject>
+#include <QTimer>
+
+class BoundedTcpServer;
+class LiveClients;
+class SignModel;
+struct SharedState;
+
+// The live view: serves the board page, the board as JSON and a WebSocket that pushes every
+// change. Read-only: nothing a browser sends changes the program, and no file is served.
+class LiveView : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaximumViewers = 300;
+
+    LiveView(const SignModel &model, const SharedState &settings, QObject *parent = nullptr);
+    ~LiveView() override;
+
+    // False when the address cannot be bound; errorString() then says why.
+    bool listen(const QHostAddress &address, quint16 port);
+    quint16 port() const;
+    QString errorString() const { return m_error; }
+    int viewers() const;
+    QByteArray board() const;
+
+signals:
+    // A changed board has been handed to every viewer's socket.
+    void published();
+
+private:
+    void publish();
+    void acceptWebSockets();
+
+    const SignModel &m_model;
+    const SharedState &m_settings;
+    QHttpServer m_http;
+    BoundedTcpServer *m_tcp = nullptr; // owned by m_http once bound
+    LiveClients *m_clients;
+    QTimer m_clockTimer;
+    QByteArray m_published;
+    QString m_error;
+};

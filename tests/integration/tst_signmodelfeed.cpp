@@ -1,0 +1,60 @@
+// The data module's sign model follows the output ticks, with the display in use or not.
+#include "TestSupport.h"
+#include "app/TDM.h"
+#include "display/Packet.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSignModelFeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTakenPacketReachesTheModel_data();
+    void everyTakenPacketReachesTheModel();
+};
+
+void TestSignModelFeed::everyTakenPacketReachesTheModel_data()
+{
+    QTest::addColumn<bool>("useDisplay");
+    QTest::newRow("display off") << false;
+    QTest::newRow("display on") << true;
+}
+
+void TestSignModelFeed::everyTakenPacketReachesTheModel()
+{
+    QFETCH(bool, useDisplay);
+
+    QTemporaryDir dir;
+    StartOptions options;
+    options.dataDir = dir.filePath(QStringLiteral("data"));
+    TDM dm(options);
+    QTcpServer sign;
+    QVERIFY(sign.listen(QHostAddress::LocalHost, 0));
+    dm.state().WifiIP = QStringLiteral("127.0.0.1");
+    dm.state().WifiPort = sign.serverPort();
+    dm.state().LANType = 0;
+    dm.state().UseDisplay = useDisplay;
+    dm.state().OutputInterval = 20;
+    dm.signOutput().setOutputInterval(20);
+
+    QSignalSpy changed(&dm.signModel(), &SignModel::changed);
+    dm.outputQueue().appendPair(QStringLiteral("## first .."), Packet::stringFiles({QStringLiteral("FIRST")}));
+    dm.outputQueue().appendPauses(2);
+    dm.outputQueue().appendPair(QStringLiteral("## select .."), Packet::selectTextFile(u'A'));
+    dm.outputQueue().appendPair(QStringLiteral("## second .."),
+                                Packet::stringFiles({QStringLiteral("SECOND"), QStringLiteral("ROW 2")}));
+    QTRY_COMPARE(changed.size(), 3);
+    QCOMPARE(dm.signModel().rows().mid(0, 3), (QStringList{QStringLiteral("SECOND"), QStringLiteral("ROW 2"), {}}));
+    QCOMPARE(dm.signModel().state().errors(), 0);
+    if (useDisplay)
+        QTRY_VERIFY(sign.hasPendingConnections());
+    else
+        QVERIFY(!sign.hasPendingConnections());
+}
+
+QTEST_GUILESS_MAIN(TestSignModelFeed)
+#include "tst_signmodelfeed.moc"

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSaveFile>
 #include <QTcpSocket>
 
@@ -72,6 +73,8 @@ void UpdateTransfer::connectSocket()
 {
     m_connected = false;
     m_socket = new QTcpSocket(this);
+    // A LAN peer: never look up or go through a proxy.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_socket->setReadBufferSize(ReadChunk);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_connected = true;

@@ -1,24 +1,10 @@
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QUdpSocket>
-
-namespace {
-
-// Tests talk to loopback only. Looking up the system's proxy settings runs libproxy, which is not
-// ours, not needed, and not safe to call from two threads.
-void noSystemProxy()
-{
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-}
-Q_COREAPP_STARTUP_FUNCTION(noSystemProxy)
-
-} // namespace
 
 namespace TestSupport {
 

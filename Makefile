@@ -2,11 +2,13 @@
 BUILD        ?= build
 SAN_BUILD    ?= build-sanitize
 TSAN_BUILD   ?= build-tsan
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST_FLAGS  ?= --output-on-failure -j2
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test package sanitize tsan run demo clean format
+.PHONY: deps build test package sanitize tsan fuzz run demo clean format
 
 deps:
 	@scripts/install-deps
@@ -35,6 +37,14 @@ tsan: deps
 	cmake --build $(TSAN_BUILD)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/tsan.supp ctest $(CTEST_FLAGS)
 
+# Each libFuzzer target for FUZZ_SECONDS; what it finds is kept under $(FUZZ_BUILD), the seeds stay as checked in.
+fuzz:
+	@scripts/install-deps --fuzz
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMENBOARD_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 run: build
 	$(BUILD)/lumenboard --headless
 
@@ -45,4 +55,4 @@ format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -8,6 +8,7 @@
 #include "web/LiveViewStart.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxyFactory>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     // A closed descriptor 0 would be taken by the event loop's own files, and the console would read it.
     LineReader::guardStandardDescriptors();
     QCoreApplication app(argc, argv);
+    // The recorders and the sign are LAN peers: the system's proxy settings are never wanted, nor their look-up.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     app.setApplicationName(QStringLiteral("Lumenboard"));
     app.setApplicationVersion(TDM::ObtainVersionInfo());
 

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QNetworkInterface>
+#include <QNetworkProxyFactory>
 #include <cstdio>
 
 namespace {
@@ -56,6 +57,8 @@ bool isBroadcast(const QHostAddress &address)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Loopback and LAN peers only: the system's proxy settings are never wanted, nor their look-up.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     QCoreApplication::setApplicationName(QStringLiteral("recsim"));
 
     QCommandLineParser parser;

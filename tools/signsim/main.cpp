@@ -7,11 +7,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QNetworkProxyFactory>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Loopback and LAN peers only: the system's proxy settings are never wanted, nor their look-up.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     QCoreApplication::setApplicationName(QStringLiteral("signsim"));
 
     QCommandLineParser parser;

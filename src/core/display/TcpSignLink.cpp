@@ -1,5 +1,6 @@
 #include "TcpSignLink.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 TcpSignLink::TcpSignLink(int timeoutMs, QObject *parent) : SignTransport(parent)
@@ -24,6 +25,8 @@ void TcpSignLink::send(const QString &host, quint16 port, const QByteArray &byte
     m_pending = bytes.size();
     m_socket = new QTcpSocket(this);
     QTcpSocket *socket = m_socket;
+    // The sign is on the LAN: never look up or go through a proxy.
+    socket->setProxy(QNetworkProxy::NoProxy);
 
     connect(socket, &QTcpSocket::connected, this, [socket, bytes] { socket->write(bytes); });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSaveFile>
 #include <QTcpSocket>
-#include <QtEndian>
 
 namespace {
 // Bounds what the socket holds at once, so a negative-length stream is checked against the limit
@@ -17,25 +17,26 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
     : QObject(parent)
     , m_timeoutMs(timeoutMs)
     , m_maxBytes(maxBytes)
+    , m_reader(maxBytes)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (!m_connected)
             finish(tr("no connection to the recorder at %1 within %2 ms").arg(peer()).arg(m_timeoutMs));
-        else if (!m_lengthRead)
+        else if (!m_reader.lengthRead())
             finish(tr("the recorder at %1 sent no answer within %2 ms").arg(peer()).arg(m_timeoutMs));
-        else if (m_expected >= 0)
+        else if (m_reader.expected() >= 0)
             finish(tr("the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes")
                        .arg(peer())
                        .arg(m_timeoutMs)
-                       .arg(m_buffer.size())
-                       .arg(m_expected));
+                       .arg(m_reader.received())
+                       .arg(m_reader.expected()));
         else
             finish(tr("the recorder at %1 sent nothing for %2 ms after %3 bytes")
                        .arg(peer())
                        .arg(m_timeoutMs)
-                       .arg(m_buffer.size()));
+                       .arg(m_reader.received()));
     });
     m_retryDelay.setSingleShot(true);
     m_retryDelay.setInterval(RetryDelayMs);
@@ -56,9 +57,7 @@ void UpdateTransfer::start(const QString &host, quint16 port, const QString &fil
     m_host = host;
     m_port = port;
     m_filePath = filePath;
-    m_buffer.clear();
-    m_expected = 0;
-    m_lengthRead = false;
+    m_reader = TransferReader(m_maxBytes);
     m_retried = false;
 
     QFile old(filePath);
@@ -74,6 +73,8 @@ void UpdateTransfer::connectSocket()
 {
     m_connected = false;
     m_socket = new QTcpSocket(this);
+    // A LAN peer: never look up or go through a proxy.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_socket->setReadBufferSize(ReadChunk);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_connected = true;
@@ -89,35 +90,27 @@ void UpdateTransfer::connectSocket()
 
 void UpdateTransfer::readAnswer()
 {
-    if (m_socket->bytesAvailable() > 0)
+    const QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty())
         m_timeout.start(); // silence counts from the last byte received
-    if (!m_lengthRead) {
-        if (m_socket->bytesAvailable() < 4)
-            return;
-        uchar raw[4];
-        m_socket->read(reinterpret_cast<char *>(raw), 4);
-        m_expected = qFromBigEndian<qint32>(raw);
-        m_lengthRead = true;
-        if (m_expected > m_maxBytes) {
+    switch (m_reader.feed(bytes)) {
+    case TransferReader::Status::Reading:
+        break;
+    case TransferReader::Status::Complete:
+        store();
+        break;
+    case TransferReader::Status::TooLong:
+        if (m_reader.expected() >= 0)
             finish(tr("the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes")
                        .arg(m_host)
-                       .arg(m_expected)
+                       .arg(m_reader.expected())
                        .arg(m_maxBytes));
-            return;
-        }
-        if (m_expected > 0)
-            m_buffer.reserve(m_expected);
+        else
+            finish(tr("the update file from the recorder at %1 runs past the limit of %2 bytes")
+                       .arg(m_host)
+                       .arg(m_maxBytes));
+        break;
     }
-    if (m_expected >= 0) {
-        m_buffer += m_socket->read(m_expected - m_buffer.size());
-        if (m_buffer.size() == m_expected)
-            store();
-        return;
-    }
-    m_buffer += m_socket->readAll();
-    if (m_buffer.size() > m_maxBytes)
-        finish(
-            tr("the update file from the recorder at %1 runs past the limit of %2 bytes").arg(m_host).arg(m_maxBytes));
 }
 
 void UpdateTransfer::peerClosed()
@@ -125,9 +118,9 @@ void UpdateTransfer::peerClosed()
     readAnswer(); // what arrived before the close still counts
     if (!m_active)
         return;
-    if (!m_lengthRead) {
+    if (!m_reader.lengthRead()) {
         // An orderly close before any answer is taken for a refusal at connect: one more attempt.
-        if (!m_retried && m_socket->bytesAvailable() == 0) {
+        if (!m_retried && m_reader.nothingReceived()) {
             m_retried = true;
             dropSocket();
             m_timeout.stop();
@@ -135,13 +128,13 @@ void UpdateTransfer::peerClosed()
             return;
         }
         finish(tr("the recorder at %1 closed the connection without sending the file's length").arg(m_host));
-    } else if (m_expected < 0) {
+    } else if (m_reader.close() == TransferReader::Status::Complete) {
         store();
     } else {
         finish(tr("the recorder at %1 closed the connection after %2 of %3 bytes")
                    .arg(m_host)
-                   .arg(m_buffer.size())
-                   .arg(m_expected));
+                   .arg(m_reader.received())
+                   .arg(m_reader.expected()));
     }
 }
 
@@ -166,7 +159,7 @@ void UpdateTransfer::socketFailed()
 
 void UpdateTransfer::store()
 {
-    const QByteArray content = std::exchange(m_buffer, {});
+    const QByteArray content = m_reader.takeContent();
     dropSocket();
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
@@ -194,7 +187,7 @@ void UpdateTransfer::finish(const QString &error)
     m_timeout.stop();
     m_retryDelay.stop();
     dropSocket();
-    m_buffer = QByteArray();
+    m_reader = TransferReader(m_maxBytes);
     const quint64 generation = m_generation;
     // Queued, so no caller sees the end of a transfer inside its own start().
     QMetaObject::invokeMethod(

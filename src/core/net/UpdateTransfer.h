@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransferReader.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -52,9 +54,7 @@ private:
     QString m_host;
     quint16 m_port = 0;
     QString m_filePath;
-    QByteArray m_buffer;
-    qint64 m_expected = 0; // the announced length; negative: up to the close
-    bool m_lengthRead = false;
+    TransferReader m_reader;
     bool m_connected = false;
     bool m_retried = false;
     bool m_active = false; // a transfer runs and has not been torn down

@@ -1,0 +1,60 @@
+// An update file as the recorder sent it, loaded into the board tables (SQLite in a temporary folder).
+// An update that is refused must leave the tables and the state as they were.
+#include "base/LumenError.h"
+#include "base/SharedState.h"
+#include "store/BoardTables.h"
+#include "store/Ingestion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+struct Store
+{
+    QTemporaryDir dir;
+    BoardTables tables;
+
+    Store()
+    {
+        if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("Xfer")))
+            qFatal("no temporary folder");
+        tables.open(dir.path());
+        for (const char *script :
+             {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
+            tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + QLatin1String(script));
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Store store;
+    store.tables.executeStatements({QStringLiteral("DELETE FROM \"ScoreB\""), QStringLiteral("DELETE FROM \"S1\""),
+                                    QStringLiteral("DELETE FROM \"S2\""), QStringLiteral("DELETE FROM \"S3\""),
+                                    QStringLiteral("DELETE FROM \"TempResult\"")});
+    SharedState state;
+    state.DataFolder = store.dir.path() + QLatin1Char('/');
+    // Both decimal separators: recorders write "3.4" whatever the machine's settings.
+    state.regional = size % 2 ? QLocale(QLocale::French, QLocale::France) : QLocale::c();
+    Ingestion ingestion(state, store.tables, [&state](int position) { state.setBoardStyle(qMin(position, 2)); });
+
+    QFile file(ingestion.updateFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+        qFatal("cannot write the update file");
+    file.close();
+
+    try {
+        ingestion.load();
+    } catch (const LumenError &) {
+        if (store.tables.recordCount(BoardTable::ScoreB) != 0 || store.tables.recordCount(BoardTable::TempResult) != 0
+            || state.PanelMode != SharedState().PanelMode || state.boardStyle() != 0)
+            qFatal("a refused update changed the board");
+    }
+    return 0;
+}

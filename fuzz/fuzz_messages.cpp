@@ -1,0 +1,55 @@
+// Datagrams from the network, one per line of the input, through the listener's decisions and
+// the update timer's dispatch to the configuration and clock handlers.
+#include "base/ErrorReport.h"
+#include "base/SharedState.h"
+#include "base/SortedStringList.h"
+#include "net/Configuration.h"
+#include "net/HostChoice.h"
+#include "net/MessageGrammar.h"
+#include "net/MessageIntake.h"
+#include "pages/ClockMessage.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    SharedState state;
+    SortedStringList UpdateQueue(state.regional);
+    SortedStringList HostList(state.regional);
+    ErrorReport errors;
+    HostChoice hosts(state);
+    MessageIntake intake(state, UpdateQueue, HostList, errors);
+    const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
+    intake.setHandlers({
+        [](const QString &message) { (void)message.split(QLatin1Char('|')).value(4); },
+        [&](const QString &message) {
+            DoConfiguration(message, state, hosts, [&](int position) {
+                if (position >= 0)
+                    state.setBoardStyle(qMin(position, 2));
+            });
+        },
+        [&](const QString &message) { DoClock(message, state, now); },
+    });
+
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const QByteArray &datagram : input.split('\n')) {
+        const MessageGrammar::Verdict verdict = MessageGrammar::read(datagram, state.selectedHost());
+        switch (verdict.action) {
+        case MessageGrammar::Action::Reply:
+            (void)MessageGrammar::scoreboardReply(state.ScoreboardName, state.selectedHost(), state.boardStyle());
+            break;
+        case MessageGrammar::Action::AddHost:
+            intake.addHost(verdict.text);
+            break;
+        case MessageGrammar::Action::AddMessage:
+            intake.addMessage(verdict.text);
+            break;
+        case MessageGrammar::Action::Drop:
+        case MessageGrammar::Action::Incomplete:
+            break;
+        }
+    }
+    while (!UpdateQueue.isEmpty())
+        intake.UpdateTimerTimer();
+    return 0;
+}

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "display/TcpSignLink.h"
 
 #include <QSignalSpy>
@@ -36,6 +37,9 @@ public:
 class TestSignLink : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void packetArrivesByteForByte();

@@ -1,6 +1,7 @@
 #include "net/UpdateTransfer.h"
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,9 @@ private:
 class TestUpdateTransfer : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void transfer_data();

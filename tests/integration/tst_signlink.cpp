@@ -64,7 +64,9 @@ void TestSignLink::packetArrivesByteForByte()
 
 void TestSignLink::refusedSendIsReportedThenNextOneGoes()
 {
-    const quint16 closedPort = TestSupport::freeTcpPort();
+    QTcpSocket holder;
+    const quint16 closedPort = TestSupport::bindClosedPort(holder);
+    QVERIFY(closedPort != 0);
     TcpSignLink link;
     QSignalSpy failed(&link, &SignTransport::failed);
     link.send(QStringLiteral("127.0.0.1"), closedPort, "x");

@@ -157,7 +157,8 @@ void TestUpdateTransfer::transfer()
     recorder.answer = answer;
     recorder.closeAfterAnswer = closeAfterAnswer;
     recorder.closeAtOnce = closeAtOnce;
-    const quint16 port = listening ? recorder.listen() : TestSupport::freeTcpPort();
+    QTcpSocket closed;
+    const quint16 port = listening ? recorder.listen() : TestSupport::bindClosedPort(closed);
     QVERIFY(port != 0);
 
     UpdateTransfer transfer(300, maxBytes);

@@ -7,13 +7,14 @@
 
 namespace {
 
-bool readPort(const QCommandLineParser &parser, const QString &name, quint16 &port)
+// Only a port this program binds may be 0 (the system picks one); a peer's port may not.
+bool readPort(const QCommandLineParser &parser, const QString &name, quint16 &port, bool zeroPicksFree = false)
 {
     if (!parser.isSet(name))
         return true;
     bool ok = false;
     const uint value = parser.value(name).toUInt(&ok);
-    if (!ok || value == 0 || value > 65535)
+    if (!ok || (value == 0 && !zeroPicksFree) || value > 65535)
         return false;
     port = quint16(value);
     return true;
@@ -46,11 +47,13 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
         {QStringLiteral("use-display"), QStringLiteral("Start with \"Use the Display\" ticked.")},
         {QStringLiteral("logging"), QStringLiteral("Start with \"Use Logging\" ticked.")},
         {QStringLiteral("initialise"), QStringLiteral("Queue the sign's initialisation once at start.")},
-        {QStringLiteral("udp-port"), QStringLiteral("UDP port of recorder messages (58091)."), QStringLiteral("N")},
+        {QStringLiteral("udp-port"), QStringLiteral("UDP port of recorder messages (58091); 0 picks a free one."),
+         QStringLiteral("N")},
         {QStringLiteral("xfer-port"), QStringLiteral("TCP port of the recorders' update files (58291)."),
          QStringLiteral("N")},
         {QStringLiteral("scan-port"), QStringLiteral("UDP port of the host scan (58092)."), QStringLiteral("N")},
-        {QStringLiteral("reply-port"), QStringLiteral("UDP port of the scoreboard reply (58091)."), QStringLiteral("N")},
+        {QStringLiteral("reply-port"), QStringLiteral("UDP port of the scoreboard reply (58091)."),
+         QStringLiteral("N")},
         {QStringLiteral("sign-timeout"), QStringLiteral("Time-out of one send to the sign, in ms (2000)."),
          QStringLiteral("MS")},
         {QStringLiteral("xfer-timeout"), QStringLiteral("Time-out of an update transfer, in ms (5000)."),
@@ -76,14 +79,16 @@ std::optional<CommandLine> parseCommandLine(const QStringList &arguments, int &e
     o.dataDir = parser.value(QStringLiteral("data-dir"));
     o.useDisplay = parser.isSet(QStringLiteral("use-display"));
     o.logging = parser.isSet(QStringLiteral("logging"));
-    const bool ok = readPort(parser, QStringLiteral("udp-port"), o.udpPort) &&
-                    readPort(parser, QStringLiteral("xfer-port"), o.xferPort) &&
-                    readPort(parser, QStringLiteral("scan-port"), o.scanPort) &&
-                    readPort(parser, QStringLiteral("reply-port"), o.replyPort) &&
-                    readMs(parser, QStringLiteral("sign-timeout"), o.signTimeoutMs) &&
-                    readMs(parser, QStringLiteral("xfer-timeout"), o.xferTimeoutMs);
+    const bool ok = readPort(parser, QStringLiteral("udp-port"), o.udpPort, true)
+        && readPort(parser, QStringLiteral("xfer-port"), o.xferPort)
+        && readPort(parser, QStringLiteral("scan-port"), o.scanPort)
+        && readPort(parser, QStringLiteral("reply-port"), o.replyPort)
+        && readMs(parser, QStringLiteral("sign-timeout"), o.signTimeoutMs)
+        && readMs(parser, QStringLiteral("xfer-timeout"), o.xferTimeoutMs);
     if (!ok) {
-        std::fprintf(stderr, "lumenboard: a port must be 1 to 65535 and a time-out a positive number of ms\n");
+        std::fprintf(stderr,
+                     "lumenboard: a port must be 1 to 65535 (--udp-port may be 0) and a time-out a positive "
+                     "number of ms\n");
         exitCode = 2;
         return std::nullopt;
     }

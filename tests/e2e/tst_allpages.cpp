@@ -302,6 +302,8 @@ void TestAllPages::pageReachesTheSign()
     file.write(scenario);
     file.close();
 
+    // The last row's recsim has gone: its fetch must wait for this one's port, not be refused.
+    m_xfer.setTarget(0);
     QProcess recsim;
     recsim.setProcessEnvironment(cEnvironment());
     const quint16 xferPort = TestSupport::startListeningTool(

@@ -16,6 +16,7 @@ public:
 
     // 0 when the port could not be bound.
     quint16 port() const { return m_port; }
+    // 0: connections wait until there is a target again.
     void setTarget(quint16 port);
 
 private:

@@ -67,6 +67,8 @@ int main(int argc, char *argv[])
         return parsed.exitCode;
     const std::optional<CommandLine> &line = parsed.line;
 
+    // Before anything is printed: whoever read a line may stop the program at once.
+    quitOnSignals(app);
     TDM dm(line->options);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
     try {
@@ -76,6 +78,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
+    // The bound port, for whoever started the program with --udp-port 0.
+    std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);
     const std::unique_ptr<LiveView> liveView = startLiveView(dm);
 
@@ -90,7 +94,6 @@ int main(int argc, char *argv[])
     QObject::connect(&console, &Console::quitRequested, &app, &QCoreApplication::quit);
     console.start();
 
-    quitOnSignals(app);
     app.exec();
 
     try {

@@ -135,5 +135,213 @@
         <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
         <translation>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</translation>
     </message>
+    <message id="IDS_3100">
+        <source>no connection to the recorder at %1 within %2 ms</source>
+        <translation>no connection to the recorder at %1 within %2 ms</translation>
+    </message>
+    <message id="IDS_3101">
+        <source>the recorder at %1 sent no answer within %2 ms</source>
+        <translation>the recorder at %1 sent no answer within %2 ms</translation>
+    </message>
+    <message id="IDS_3102">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
+        <translation>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</translation>
+    </message>
+    <message id="IDS_3103">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
+        <translation>the recorder at %1 sent nothing for %2 ms after %3 bytes</translation>
+    </message>
+    <message id="IDS_3104">
+        <source>the transfer from %1 was abandoned for a new one</source>
+        <translation>the transfer from %1 was abandoned for a new one</translation>
+    </message>
+    <message id="IDS_3105">
+        <source>cannot delete the old update file %1: %2</source>
+        <translation>cannot delete the old update file %1: %2</translation>
+    </message>
+    <message id="IDS_3106">
+        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
+        <translation>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</translation>
+    </message>
+    <message id="IDS_3107">
+        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
+        <translation>the update file from the recorder at %1 runs past the limit of %2 bytes</translation>
+    </message>
+    <message id="IDS_3108">
+        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
+        <translation>the recorder at %1 closed the connection without sending the file&apos;s length</translation>
+    </message>
+    <message id="IDS_3109">
+        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
+        <translation>the recorder at %1 closed the connection after %2 of %3 bytes</translation>
+    </message>
+    <message id="IDS_3110">
+        <source>the recorder at %1 refused the connection</source>
+        <translation>the recorder at %1 refused the connection</translation>
+    </message>
+    <message id="IDS_3111">
+        <source>the recorder&apos;s address %1 cannot be found</source>
+        <translation>the recorder&apos;s address %1 cannot be found</translation>
+    </message>
+    <message id="IDS_3112">
+        <source>the connection to the recorder at %1 failed: %2</source>
+        <translation>the connection to the recorder at %1 failed: %2</translation>
+    </message>
+    <message id="IDS_3113">
+        <source>cannot connect to the recorder at %1: %2</source>
+        <translation>cannot connect to the recorder at %1: %2</translation>
+    </message>
+    <message id="IDS_3114">
+        <source>cannot write the update file %1: %2</source>
+        <translation>cannot write the update file %1: %2</translation>
+    </message>
+    <message id="IDS_3120">
+        <source>no answer from the sign at %1 within %2 ms</source>
+        <translation>no answer from the sign at %1 within %2 ms</translation>
+    </message>
+    <message id="IDS_3121">
+        <source>the sign at %1 closed the connection early</source>
+        <translation>the sign at %1 closed the connection early</translation>
+    </message>
+    <message id="IDS_3122">
+        <source>cannot send to the sign at %1: %2</source>
+        <translation>cannot send to the sign at %1: %2</translation>
+    </message>
+    <message id="IDS_3130">
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>Cannot listen on UDP port %1: %2</translation>
+    </message>
+    <message id="IDS_3131">
+        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
+        <translation>SLCONFIG style &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message id="IDS_3140">
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Cannot create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message id="IDS_3150">
+        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the logo file &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3151">
+        <source>Cannot open the log &quot;%1&quot;: %2</source>
+        <translation>Cannot open the log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3160">
+        <source>Update refused, result row %1: %2</source>
+        <translation>Update refused, result row %1: %2</translation>
+    </message>
+    <message id="IDS_3161">
+        <source>Update refused, field %1: %2</source>
+        <translation>Update refused, field %1: %2</translation>
+    </message>
+    <message id="IDS_3162">
+        <source>Cannot write the script file %1: %2</source>
+        <translation>Cannot write the script file %1: %2</translation>
+    </message>
+    <message id="IDS_3163">
+        <source>SQL statement failed (%1): %2</source>
+        <translation>SQL statement failed (%1): %2</translation>
+    </message>
+    <message id="IDS_3164">
+        <source>Cannot begin a transaction: %1</source>
+        <translation>Cannot begin a transaction: %1</translation>
+    </message>
+    <message id="IDS_3165">
+        <source>Cannot commit a transaction: %1</source>
+        <translation>Cannot commit a transaction: %1</translation>
+    </message>
+    <message id="IDS_3166">
+        <source>Cannot open the database %1: %2</source>
+        <translation>Cannot open the database %1: %2</translation>
+    </message>
+    <message id="IDS_3167">
+        <source>The board database is not open</source>
+        <translation>The board database is not open</translation>
+    </message>
+    <message id="IDS_3168">
+        <source>Cannot read the table script %1: %2</source>
+        <translation>Cannot read the table script %1: %2</translation>
+    </message>
+    <message id="IDS_3169">
+        <source>Table script %1 on %2: %3</source>
+        <translation>Table script %1 on %2: %3</translation>
+    </message>
+    <message id="IDS_3170">
+        <source>TempResult holds list rows, not a board record</source>
+        <translation>TempResult holds list rows, not a board record</translation>
+    </message>
+    <message id="IDS_3171">
+        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
+        <translation>Update refused: the first line has no end mark &quot;|^&quot;</translation>
+    </message>
+    <message id="IDS_3172">
+        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
+        <translation>Update refused: the first line has %1 fields, at least %2 are needed</translation>
+    </message>
+    <message id="IDS_3173">
+        <source>Cannot read the update file %1: %2</source>
+        <translation>Cannot read the update file %1: %2</translation>
+    </message>
+    <message id="IDS_3174">
+        <source>The update file %1 is empty</source>
+        <translation>The update file %1 is empty</translation>
+    </message>
+    <message id="IDS_3175">
+        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
+        <translation>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</translation>
+    </message>
+    <message id="IDS_3176">
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message id="IDS_3177">
+        <source>a decimal number</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message id="IDS_3178">
+        <source>True or False</source>
+        <translation>True or False</translation>
+    </message>
+    <message id="IDS_3179">
+        <source>Incomplete statement at the end: %1</source>
+        <translation>Incomplete statement at the end: %1</translation>
+    </message>
+    <message id="IDS_3190">
+        <source>Cannot read the settings file &quot;%1&quot;.</source>
+        <translation>Cannot read the settings file &quot;%1&quot;.</translation>
+    </message>
+    <message id="IDS_3191">
+        <source>Cannot write the settings file &quot;%1&quot;.</source>
+        <translation>Cannot write the settings file &quot;%1&quot;.</translation>
+    </message>
+    <message id="IDS_3192">
+        <source>%1 (repeated %2 more times)</source>
+        <translation>%1 (repeated %2 more times)</translation>
+    </message>
+    <message id="IDS_3200">
+        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
+        <translation>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message id="IDS_3201">
+        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
+        <translation>CLOCK message ignored: the %1 %2 is not between 0 and %3.</translation>
+    </message>
+    <message id="IDS_3202">
+        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
+        <translation>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</translation>
+    </message>
+    <message id="IDS_3203">
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message id="IDS_3204">
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message id="IDS_3205">
+        <source>second</source>
+        <translation>second</translation>
+    </message>
 </context>
 </TS>

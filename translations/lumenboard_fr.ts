@@ -135,5 +135,213 @@
         <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
         <translation>Rien n'est envoyé à l'afficheur avant la commande de console « display on » (ou --use-display au démarrage).</translation>
     </message>
+    <message id="IDS_3100">
+        <source>no connection to the recorder at %1 within %2 ms</source>
+        <translation>pas de connexion à l&apos;enregistreur %1 en %2 ms</translation>
+    </message>
+    <message id="IDS_3101">
+        <source>the recorder at %1 sent no answer within %2 ms</source>
+        <translation>l&apos;enregistreur %1 n&apos;a pas répondu en %2 ms</translation>
+    </message>
+    <message id="IDS_3102">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
+        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets sur %4</translation>
+    </message>
+    <message id="IDS_3103">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
+        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets</translation>
+    </message>
+    <message id="IDS_3104">
+        <source>the transfer from %1 was abandoned for a new one</source>
+        <translation>le transfert depuis %1 a été abandonné au profit d&apos;un nouveau</translation>
+    </message>
+    <message id="IDS_3105">
+        <source>cannot delete the old update file %1: %2</source>
+        <translation>impossible de supprimer l&apos;ancien fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3106">
+        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
+        <translation>l&apos;enregistreur %1 a annoncé un fichier de mise à jour de %2 octets, au-delà de la limite de %3 octets</translation>
+    </message>
+    <message id="IDS_3107">
+        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
+        <translation>le fichier de mise à jour de l&apos;enregistreur %1 dépasse la limite de %2 octets</translation>
+    </message>
+    <message id="IDS_3108">
+        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
+        <translation>l&apos;enregistreur %1 a fermé la connexion sans envoyer la taille du fichier</translation>
+    </message>
+    <message id="IDS_3109">
+        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
+        <translation>l&apos;enregistreur %1 a fermé la connexion après %2 octets sur %3</translation>
+    </message>
+    <message id="IDS_3110">
+        <source>the recorder at %1 refused the connection</source>
+        <translation>l&apos;enregistreur %1 a refusé la connexion</translation>
+    </message>
+    <message id="IDS_3111">
+        <source>the recorder&apos;s address %1 cannot be found</source>
+        <translation>l&apos;adresse de l&apos;enregistreur %1 est introuvable</translation>
+    </message>
+    <message id="IDS_3112">
+        <source>the connection to the recorder at %1 failed: %2</source>
+        <translation>la connexion à l&apos;enregistreur %1 a échoué : %2</translation>
+    </message>
+    <message id="IDS_3113">
+        <source>cannot connect to the recorder at %1: %2</source>
+        <translation>impossible de se connecter à l&apos;enregistreur %1 : %2</translation>
+    </message>
+    <message id="IDS_3114">
+        <source>cannot write the update file %1: %2</source>
+        <translation>impossible d&apos;écrire le fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3120">
+        <source>no answer from the sign at %1 within %2 ms</source>
+        <translation>pas de réponse du panneau %1 en %2 ms</translation>
+    </message>
+    <message id="IDS_3121">
+        <source>the sign at %1 closed the connection early</source>
+        <translation>le panneau %1 a fermé la connexion trop tôt</translation>
+    </message>
+    <message id="IDS_3122">
+        <source>cannot send to the sign at %1: %2</source>
+        <translation>impossible d&apos;envoyer au panneau %1 : %2</translation>
+    </message>
+    <message id="IDS_3130">
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>Impossible d&apos;écouter sur le port UDP %1 : %2</translation>
+    </message>
+    <message id="IDS_3131">
+        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
+        <translation>Le style « %1 » du message SLCONFIG n&apos;est pas un nombre.</translation>
+    </message>
+    <message id="IDS_3140">
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message id="IDS_3150">
+        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier du logo « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3151">
+        <source>Cannot open the log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le journal « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3160">
+        <source>Update refused, result row %1: %2</source>
+        <translation>Mise à jour refusée, ligne de résultat %1 : %2</translation>
+    </message>
+    <message id="IDS_3161">
+        <source>Update refused, field %1: %2</source>
+        <translation>Mise à jour refusée, champ %1 : %2</translation>
+    </message>
+    <message id="IDS_3162">
+        <source>Cannot write the script file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de script %1 : %2</translation>
+    </message>
+    <message id="IDS_3163">
+        <source>SQL statement failed (%1): %2</source>
+        <translation>Échec de l&apos;instruction SQL (%1) : %2</translation>
+    </message>
+    <message id="IDS_3164">
+        <source>Cannot begin a transaction: %1</source>
+        <translation>Impossible de commencer une transaction : %1</translation>
+    </message>
+    <message id="IDS_3165">
+        <source>Cannot commit a transaction: %1</source>
+        <translation>Impossible de valider une transaction : %1</translation>
+    </message>
+    <message id="IDS_3166">
+        <source>Cannot open the database %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
+    </message>
+    <message id="IDS_3167">
+        <source>The board database is not open</source>
+        <translation>La base de données du tableau n&apos;est pas ouverte</translation>
+    </message>
+    <message id="IDS_3168">
+        <source>Cannot read the table script %1: %2</source>
+        <translation>Impossible de lire le script de table %1 : %2</translation>
+    </message>
+    <message id="IDS_3169">
+        <source>Table script %1 on %2: %3</source>
+        <translation>Script de table %1 sur %2 : %3</translation>
+    </message>
+    <message id="IDS_3170">
+        <source>TempResult holds list rows, not a board record</source>
+        <translation>TempResult contient des lignes de classement, pas un enregistrement de tableau</translation>
+    </message>
+    <message id="IDS_3171">
+        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
+        <translation>Mise à jour refusée : la première ligne n&apos;a pas de marque de fin « |^ »</translation>
+    </message>
+    <message id="IDS_3172">
+        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
+        <translation>Mise à jour refusée : la première ligne a %1 champs, il en faut au moins %2</translation>
+    </message>
+    <message id="IDS_3173">
+        <source>Cannot read the update file %1: %2</source>
+        <translation>Impossible de lire le fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3174">
+        <source>The update file %1 is empty</source>
+        <translation>Le fichier de mise à jour %1 est vide</translation>
+    </message>
+    <message id="IDS_3175">
+        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
+        <translation>Impossible de convertir « %1 » pour la colonne « %2 » (%3)</translation>
+    </message>
+    <message id="IDS_3176">
+        <source>an integer</source>
+        <translation>un nombre entier attendu</translation>
+    </message>
+    <message id="IDS_3177">
+        <source>a decimal number</source>
+        <translation>un nombre décimal attendu</translation>
+    </message>
+    <message id="IDS_3178">
+        <source>True or False</source>
+        <translation>True ou False attendu</translation>
+    </message>
+    <message id="IDS_3179">
+        <source>Incomplete statement at the end: %1</source>
+        <translation>Instruction incomplète à la fin : %1</translation>
+    </message>
+    <message id="IDS_3190">
+        <source>Cannot read the settings file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier de paramètres « %1 ».</translation>
+    </message>
+    <message id="IDS_3191">
+        <source>Cannot write the settings file &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 ».</translation>
+    </message>
+    <message id="IDS_3192">
+        <source>%1 (repeated %2 more times)</source>
+        <translation>%1 (répété encore %2 fois)</translation>
+    </message>
+    <message id="IDS_3200">
+        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
+        <translation>Message CLOCK ignoré : %1 « %2 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message id="IDS_3201">
+        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
+        <translation>Message CLOCK ignoré : %1 %2 n&apos;est pas comprise entre 0 et %3.</translation>
+    </message>
+    <message id="IDS_3202">
+        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
+        <translation>Message CLOCK ignoré : il a %1 champs, il en faut %2 (heure, minute, seconde et légende dans les champs 3 à 6) : %3</translation>
+    </message>
+    <message id="IDS_3203">
+        <source>hour</source>
+        <translation>l&apos;heure</translation>
+    </message>
+    <message id="IDS_3204">
+        <source>minute</source>
+        <translation>la minute</translation>
+    </message>
+    <message id="IDS_3205">
+        <source>second</source>
+        <translation>la seconde</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // Every kind of page on its whole road: recsim plays a short scenario per page, Lumenboard loads it and
 // writes the page, signsim shows it. The rows run in order on one scoreboard, as a meet would: the result
 // list is paged forward and back, and the dual event starts from the board the circuit left.
+#include "TcpForwarder.h"
 #include "TestSupport.h"
 
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
+#include <QUdpSocket>
 
 namespace {
 
@@ -81,8 +83,10 @@ private:
     QProcess m_sign;
     QProcess m_lumenboard;
     QString m_udpPort;
-    QString m_xferPort;
-    QString m_scanPort;
+    // Lumenboard fetches from here; each row's recsim binds a port of its own.
+    TcpForwarder m_xfer;
+    // Where Lumenboard's scans and replies would go: held, so they reach no other program.
+    QUdpSocket m_sink;
 };
 
 void TestAllPages::initTestCase()
@@ -107,20 +111,18 @@ void TestAllPages::initTestCase()
                   .toUtf8());
     ini.close();
 
-    m_udpPort = QString::number(TestSupport::freeUdpPort());
-    m_xferPort = QString::number(TestSupport::freeTcpPort());
-    m_scanPort = QString::number(TestSupport::freeUdpPort());
+    QVERIFY(m_xfer.port() != 0);
+    QVERIFY(m_sink.bind(QHostAddress::LocalHost, 0));
+    const QString sink = QString::number(m_sink.localPort());
     // Initialised, the sign holds text file B, which the countdown selects.
-    m_lumenboard.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
-                       {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--initialise"),
-                        QStringLiteral("--data-dir"), data, QStringLiteral("--udp-port"), m_udpPort,
-                        QStringLiteral("--xfer-port"), m_xferPort, QStringLiteral("--scan-port"), m_scanPort,
-                        QStringLiteral("--reply-port"), QString::number(TestSupport::freeUdpPort())});
-    QVERIFY2(m_lumenboard.waitForStarted(5000), qPrintable(m_lumenboard.errorString()));
-    QVERIFY2(QTest::qWaitFor([this] { return m_lumenboard.canReadLine() || m_lumenboard.state() != QProcess::Running; },
-                             10000),
-             qPrintable(diagnostics()));
-    QVERIFY2(m_lumenboard.readLine().startsWith("Lumenboard v"), qPrintable(diagnostics()));
+    const quint16 udpPort = TestSupport::startListeningTool(
+        m_lumenboard, TestSupport::buildPath(QStringLiteral("lumenboard")),
+        {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--initialise"),
+         QStringLiteral("--data-dir"), data, QStringLiteral("--udp-port"), QStringLiteral("0"),
+         QStringLiteral("--xfer-port"), QString::number(m_xfer.port()), QStringLiteral("--scan-port"), sink,
+         QStringLiteral("--reply-port"), sink});
+    QVERIFY2(udpPort != 0, qPrintable(diagnostics()));
+    m_udpPort = QString::number(udpPort);
     QVERIFY2(QTest::qWaitFor([this] { return signState().value("textFiles").toObject().contains("B"); }, 30000),
              qPrintable(diagnostics()));
 }
@@ -300,13 +302,18 @@ void TestAllPages::pageReachesTheSign()
     file.write(scenario);
     file.close();
 
+    // The last row's recsim has gone: its fetch must wait for this one's port, not be refused.
+    m_xfer.setTarget(0);
     QProcess recsim;
     recsim.setProcessEnvironment(cEnvironment());
-    recsim.start(TestSupport::buildPath(QStringLiteral("recsim")),
-                 {QStringLiteral("--scenario"), file.fileName(), QStringLiteral("--udp-port"), m_udpPort,
-                  QStringLiteral("--xfer-port"), m_xferPort, QStringLiteral("--scan-port"), m_scanPort,
-                  QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--fetch-wait"), QStringLiteral("15"),
-                  QStringLiteral("--quiet")});
+    const quint16 xferPort = TestSupport::startListeningTool(
+        recsim, TestSupport::buildPath(QStringLiteral("recsim")),
+        {QStringLiteral("--scenario"), file.fileName(), QStringLiteral("--udp-port"), m_udpPort,
+         QStringLiteral("--xfer-port"), QStringLiteral("0"), QStringLiteral("--scan-port"), QStringLiteral("0"),
+         QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--fetch-wait"), QStringLiteral("15"),
+         QStringLiteral("--quiet")});
+    QVERIFY2(xferPort != 0, qPrintable(QString::fromUtf8(recsim.readAllStandardError())));
+    m_xfer.setTarget(xferPort);
     // recsim ends once the scoreboard has fetched its last file.
     QVERIFY2(recsim.waitForFinished(30000), qPrintable(diagnostics()));
     QVERIFY2(recsim.exitStatus() == QProcess::NormalExit && recsim.exitCode() == 0,

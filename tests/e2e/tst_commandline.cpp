@@ -24,7 +24,7 @@ void TestCommandLine::endsAtOnceNamingTheCause_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("port not a number") << QStringList{"--udp-port", "abc"} << false << 2
-                                       << QStringList{"--udp-port", "'abc'", "1 to 65535"};
+                                       << QStringList{"--udp-port", "'abc'", "to 65535"};
     QTest::newRow("port too high") << QStringList{"--xfer-port", "70000"} << false << 2
                                    << QStringList{"--xfer-port", "'70000'"};
     QTest::newRow("port zero") << QStringList{"--headless", "--scan-port", "0"} << false << 2

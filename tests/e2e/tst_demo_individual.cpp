@@ -1,5 +1,6 @@
 // The whole road of one dive, with the built programs as the demo runs them: recsim announces a dive,
 // Lumenboard fetches and loads the update file and writes the page, signsim shows it.
+#include "TcpForwarder.h"
 #include "TestSupport.h"
 
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 namespace {
 
@@ -118,26 +120,28 @@ void TestDemoIndividual::announcedDiveReachesTheSign()
     scenario.write(Scenario);
     scenario.close();
 
-    const QString udpPort = QString::number(TestSupport::freeUdpPort());
-    const QString xferPort = QString::number(TestSupport::freeTcpPort());
-    const QString scanPort = QString::number(TestSupport::freeUdpPort());
-    m_lumenboard.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
-                       {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--data-dir"),
-                        data, QStringLiteral("--udp-port"), udpPort, QStringLiteral("--xfer-port"), xferPort,
-                        QStringLiteral("--scan-port"), scanPort, QStringLiteral("--reply-port"),
-                        QString::number(TestSupport::freeUdpPort())});
-    QVERIFY2(m_lumenboard.waitForStarted(5000), qPrintable(m_lumenboard.errorString()));
-    // It prints its version once the listener runs.
-    QVERIFY2(QTest::qWaitFor([this] { return m_lumenboard.canReadLine() || m_lumenboard.state() != QProcess::Running; },
-                             10000),
-             qPrintable(diagnostics()));
-    QVERIFY2(m_lumenboard.readLine().startsWith("Lumenboard v"), qPrintable(diagnostics()));
+    // Each side must be told the other's port: Lumenboard fetches through a port held here, which
+    // passes on to the one recsim binds.
+    TcpForwarder xfer;
+    QVERIFY(xfer.port() != 0);
+    QUdpSocket sink; // where scans and replies would go
+    QVERIFY(sink.bind(QHostAddress::LocalHost, 0));
+    const quint16 udpPort = TestSupport::startListeningTool(
+        m_lumenboard, TestSupport::buildPath(QStringLiteral("lumenboard")),
+        {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--data-dir"), data,
+         QStringLiteral("--udp-port"), QStringLiteral("0"), QStringLiteral("--xfer-port"), QString::number(xfer.port()),
+         QStringLiteral("--scan-port"), QString::number(sink.localPort()), QStringLiteral("--reply-port"),
+         QString::number(sink.localPort())});
+    QVERIFY2(udpPort != 0, qPrintable(diagnostics()));
 
-    m_recsim.start(TestSupport::buildPath(QStringLiteral("recsim")),
-                   {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--udp-port"), udpPort,
-                    QStringLiteral("--xfer-port"), xferPort, QStringLiteral("--scan-port"), scanPort,
-                    QStringLiteral("--speed"), QStringLiteral("0.01"), QStringLiteral("--fetch-wait"),
-                    QStringLiteral("15"), QStringLiteral("--quiet")});
+    const quint16 xferPort = TestSupport::startListeningTool(
+        m_recsim, TestSupport::buildPath(QStringLiteral("recsim")),
+        {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--udp-port"), QString::number(udpPort),
+         QStringLiteral("--xfer-port"), QStringLiteral("0"), QStringLiteral("--scan-port"), QStringLiteral("0"),
+         QStringLiteral("--speed"), QStringLiteral("0.01"), QStringLiteral("--fetch-wait"), QStringLiteral("15"),
+         QStringLiteral("--quiet")});
+    QVERIFY2(xferPort != 0, qPrintable(diagnostics()));
+    xfer.setTarget(xferPort);
 
     // recsim ends once its update file has been fetched.
     QVERIFY2(m_recsim.waitForFinished(20000), qPrintable(diagnostics()));

@@ -39,13 +39,11 @@ void TestHeadless::sigtermShutsDownInOrder()
 {
     QTemporaryDir dir;
     QProcess program;
-    program.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
-                  {QStringLiteral("--headless"), QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--udp-port"),
-                   QString::number(TestSupport::freeUdpPort()), QStringLiteral("--scan-port"),
-                   QString::number(TestSupport::freeUdpPort())});
-    QVERIFY(program.waitForStarted());
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("Lumenboard v "), 10000);
+    // Its listening line comes once start-up is complete.
+    QVERIFY(TestSupport::startListeningTool(program, TestSupport::buildPath(QStringLiteral("lumenboard")),
+                                            {QStringLiteral("--headless"), QStringLiteral("--data-dir"), dir.path(),
+                                             QStringLiteral("--udp-port"), QStringLiteral("0")})
+            != 0);
 
     program.terminate(); // SIGTERM
     QVERIFY(program.waitForFinished(10000));
@@ -66,7 +64,8 @@ void TestHeadless::startUpThatCannotCompleteEndsNonZero()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     QProcess program;
     program.start(TestSupport::buildPath(QStringLiteral("lumenboard")),
-                  {QStringLiteral("--headless"), QStringLiteral("--data-dir"), blocker.fileName()});
+                  {QStringLiteral("--headless"), QStringLiteral("--data-dir"), blocker.fileName(),
+                   QStringLiteral("--udp-port"), QStringLiteral("0")});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitCode(), 1);
     const QByteArray error = program.readAllStandardError();
@@ -84,9 +83,7 @@ void TestHeadless::queuedPageReachesTheSign()
         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"), stateFile});
     QVERIFY(port);
 
-    StartOptions options;
-    options.dataDir = dir.filePath(QStringLiteral("data"));
-    options.programDir = dir.filePath(QStringLiteral("program"));
+    StartOptions options = TestSupport::testOptions(dir.path());
     options.useDisplay = true;
     TestSupport::prepareProgramFolder(options.programDir);
     TDM dm(options);

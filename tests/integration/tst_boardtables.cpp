@@ -1,3 +1,4 @@
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "store/BoardTables.h"
 #include "store/ColumnConversion.h"
@@ -66,6 +67,9 @@ ListRow listRow(const QVariant &place, const QVariant &score, const QString &nam
 class TestBoardTables : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void init();

@@ -1,3 +1,4 @@
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 #include "store/BoardTables.h"
@@ -57,6 +58,9 @@ QStringList readLines(const QString &path)
 class TestIngestion : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void init();

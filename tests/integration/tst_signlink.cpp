@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "display/TcpSignLink.h"
 
 #include <QSignalSpy>
@@ -37,6 +38,9 @@ class TestSignLink : public QObject
 {
     Q_OBJECT
 
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
+
 private slots:
     void packetArrivesByteForByte();
     void refusedSendIsReportedThenNextOneGoes();
@@ -60,7 +64,9 @@ void TestSignLink::packetArrivesByteForByte()
 
 void TestSignLink::refusedSendIsReportedThenNextOneGoes()
 {
-    const quint16 closedPort = TestSupport::freeTcpPort();
+    QTcpSocket holder;
+    const quint16 closedPort = TestSupport::bindClosedPort(holder);
+    QVERIFY(closedPort != 0);
     TcpSignLink link;
     QSignalSpy failed(&link, &SignTransport::failed);
     link.send(QStringLiteral("127.0.0.1"), closedPort, "x");

@@ -40,10 +40,7 @@ void TestStartup::init()
 
 StartOptions TestStartup::options() const
 {
-    StartOptions o;
-    o.dataDir = m_dir->filePath(QStringLiteral("data"));
-    o.programDir = m_dir->filePath(QStringLiteral("program"));
-    return o;
+    return TestSupport::testOptions(m_dir->path());
 }
 
 QString TestStartup::readIni() const

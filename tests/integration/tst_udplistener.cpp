@@ -1,3 +1,4 @@
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 #include "net/UdpListener.h"
@@ -38,6 +39,9 @@ struct ListenerFixture
 class TestUdpListener : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     // Loopback only: the test's own sockets need no system proxy look-up (and its helper thread).

@@ -1,6 +1,7 @@
 #include "net/UpdateTransfer.h"
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,9 @@ private:
 class TestUpdateTransfer : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void transfer_data();
@@ -153,7 +157,8 @@ void TestUpdateTransfer::transfer()
     recorder.answer = answer;
     recorder.closeAfterAnswer = closeAfterAnswer;
     recorder.closeAtOnce = closeAtOnce;
-    const quint16 port = listening ? recorder.listen() : TestSupport::freeTcpPort();
+    QTcpSocket closed;
+    const quint16 port = listening ? recorder.listen() : TestSupport::bindClosedPort(closed);
     QVERIFY(port != 0);
 
     UpdateTransfer transfer(300, maxBytes);

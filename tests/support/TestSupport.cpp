@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QUdpSocket>
+#include <QTcpSocket>
 
 namespace TestSupport {
 
@@ -33,7 +32,7 @@ quint16 startListeningTool(QProcess &process, const QString &program, const QStr
     process.start(program, arguments);
     if (!process.waitForStarted(5000))
         return 0;
-    static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    static const QRegularExpression listening(QStringLiteral("listening on (?:127\\.0\\.0\\.1|0\\.0\\.0\\.0):(\\d+)"));
     QByteArray seen;
     while (process.waitForReadyRead(5000)) {
         seen += process.readAllStandardOutput();
@@ -44,18 +43,21 @@ quint16 startListeningTool(QProcess &process, const QString &program, const QStr
     return 0;
 }
 
-quint16 freeTcpPort()
+StartOptions testOptions(const QString &folder)
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
+    StartOptions o;
+    o.dataDir = folder + QStringLiteral("/data");
+    o.programDir = folder + QStringLiteral("/program");
+    o.udpPort = 0;
+    o.xferPort = 0;
+    o.scanPort = 0;
+    o.replyPort = 0;
+    return o;
 }
 
-quint16 freeUdpPort()
+quint16 bindClosedPort(QTcpSocket &socket)
 {
-    QUdpSocket socket;
-    socket.bind(QHostAddress::LocalHost, 0);
-    return socket.localPort();
+    return socket.bind(QHostAddress::LocalHost, 0) ? socket.localPort() : 0;
 }
 
 } // namespace TestSupport

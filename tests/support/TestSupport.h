@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/StartOptions.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+class QTcpSocket;
 
 namespace TestSupport {
 
@@ -12,11 +16,17 @@ QString sourcePath(const QString &name);
 // A program folder for the core: the SQL scripts and the logo file beside where the executable would be.
 void prepareProgramFolder(const QString &folder);
 
-// Starts a built tool that prints "... listening on 127.0.0.1:PORT" first; returns the port, 0 on failure.
+// Starts a built program that prints "... listening on 127.0.0.1:PORT" (or 0.0.0.0:PORT) among its first lines;
+// returns the port, 0 on failure.
 quint16 startListeningTool(QProcess &process, const QString &program, const QStringList &arguments);
 
-// A UDP or TCP port that is free on 127.0.0.1 at the time of asking.
-quint16 freeTcpPort();
-quint16 freeUdpPort();
+// Start options for a core under test in folder: data in folder/data, program files in folder/program.
+// The listener takes a port the system picks (read it from TDM::listener()); the peers' ports are 0, so
+// nothing reaches a real recorder that holds the default ports. Tests that need a peer set its port.
+StartOptions testOptions(const QString &folder);
+
+// Binds socket to 127.0.0.1 on a port the system picks, without listening: while the socket lives, the
+// port is held and a connection to it is refused. Returns the port, 0 on failure.
+quint16 bindClosedPort(QTcpSocket &socket);
 
 } // namespace TestSupport

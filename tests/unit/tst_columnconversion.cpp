@@ -1,3 +1,4 @@
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "store/ColumnConversion.h"
 
@@ -27,6 +28,9 @@ const QLocale German = QLocale(QLocale::German);
 class TestColumnConversion : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void converts_data();

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -36,6 +37,7 @@ private:
     struct Session
     {
         std::unique_ptr<QTemporaryDir> dir;
+        std::unique_ptr<QTcpSocket> closedSign;
         std::unique_ptr<TDM> dm;
         std::unique_ptr<MainControls> controls;
         std::unique_ptr<Console> console;
@@ -46,23 +48,18 @@ private:
     static QStringList run(Session &s, const QString &line);
 };
 
-// The sign at a closed port on loopback, and every listener on a free port: nothing leaves the machine.
+// The sign at a port held closed on loopback, the listener on a port the system picks: nothing leaves the machine.
 void TestConsole::open(Session &s, const QByteArray &settings)
 {
     s.dir = std::make_unique<QTemporaryDir>();
-    StartOptions o;
-    o.dataDir = s.dir->filePath(QStringLiteral("data"));
-    o.programDir = s.dir->filePath(QStringLiteral("program"));
-    o.udpPort = TestSupport::freeUdpPort();
-    o.replyPort = TestSupport::freeUdpPort();
-    o.scanPort = TestSupport::freeUdpPort();
-    o.xferPort = TestSupport::freeTcpPort();
+    StartOptions o = TestSupport::testOptions(s.dir->path());
     o.signTimeoutMs = 500;
     TestSupport::prepareProgramFolder(o.programDir);
     QDir().mkpath(o.dataDir);
     QFile ini(o.dataDir + QStringLiteral("/Lumenboard.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    const QByteArray port = QByteArray::number(TestSupport::freeTcpPort());
+    s.closedSign = std::make_unique<QTcpSocket>();
+    const QByteArray port = QByteArray::number(TestSupport::bindClosedPort(*s.closedSign));
     ini.write("[General]\nWifi IP=127.0.0.1\nWifi Port=" + port + "\nWired IP=127.0.0.1\nWired Port=" + port + "\n"
               + settings);
     ini.close();

@@ -1,5 +1,6 @@
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 #include "display/Initialisation.h"
@@ -18,6 +19,9 @@ using TestSupport::queueItems;
 class TestInitialisation : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void init();

@@ -1,4 +1,5 @@
 #include "base/ErrorReport.h"
+#include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 #include "base/SortedStringList.h"
@@ -34,6 +35,9 @@ struct IntakeFixture
 class TestMessageIntake : public QObject
 {
     Q_OBJECT
+
+    // Error texts are translated; English is loaded as at start-up.
+    Localisation m_localisation;
 
 private slots:
     void waitingMessagesInAlphabeticalOrder();

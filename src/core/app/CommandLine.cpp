@@ -38,14 +38,16 @@ bool readNumber(const QString &text, qint64 &value)
     return true;
 }
 
-QString readPort(const QCommandLineParser &parser, const QString &name, quint16 &port)
+// Only a port this program binds may be 0 (the system picks one); a peer's port may not.
+QString readPort(const QCommandLineParser &parser, const QString &name, quint16 &port, bool zeroPicksFree = false)
 {
     if (!parser.isSet(name))
         return {};
     qint64 value = 0;
     const QString text = parser.value(name);
-    if (!readNumber(text, value) || value < 1 || value > 65535)
-        return badValue(name, text, QStringLiteral("a port (1 to 65535)"));
+    const qint64 lowest = zeroPicksFree ? 0 : 1;
+    if (!readNumber(text, value) || value < lowest || value > 65535)
+        return badValue(name, text, QStringLiteral("a port (%1 to 65535)").arg(lowest));
     port = quint16(value);
     return {};
 }
@@ -107,7 +109,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         {QStringLiteral("use-display"), QStringLiteral("Start with \"Use the Display\" ticked.")},
         {QStringLiteral("logging"), QStringLiteral("Start with \"Use Logging\" ticked.")},
         {QStringLiteral("initialise"), QStringLiteral("Queue the sign's initialisation once at start.")},
-        {QStringLiteral("udp-port"), QStringLiteral("UDP port of recorder messages (58091)."), QStringLiteral("N")},
+        {QStringLiteral("udp-port"), QStringLiteral("UDP port of recorder messages (58091); 0 picks a free one."),
+         QStringLiteral("N")},
         {QStringLiteral("xfer-port"), QStringLiteral("TCP port of the recorders' update files (58291)."),
          QStringLiteral("N")},
         {QStringLiteral("scan-port"), QStringLiteral("UDP port of the host scan (58092)."), QStringLiteral("N")},
@@ -155,7 +158,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     o.useDisplay = parser.isSet(QStringLiteral("use-display"));
     o.logging = parser.isSet(QStringLiteral("logging"));
     for (const QString &error : {
-             readPort(parser, QStringLiteral("udp-port"), o.udpPort),
+             readPort(parser, QStringLiteral("udp-port"), o.udpPort, true),
              readPort(parser, QStringLiteral("xfer-port"), o.xferPort),
              readPort(parser, QStringLiteral("scan-port"), o.scanPort),
              readPort(parser, QStringLiteral("reply-port"), o.replyPort),

@@ -68,7 +68,6 @@ public:
 
     Brightness &brightness() { return m_brightness; }
     TestPages &testPages() { return m_testPages; }
-    Initialisation &initialisation() { return m_initialisation; }
 
 signals:
     // Something shown by the controls changed: the window refreshes them.

@@ -76,8 +76,10 @@ void TDM::findFolders()
     m_state.DataFolder = withSeparator(QDir(dataFolder).absolutePath());
     for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
         const QString folder = m_state.DataFolder + QLatin1String(sub);
-        if (!QDir().mkpath(folder))
-            throw LumenError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+        if (!QDir().mkpath(folder)) {
+            //% "Cannot create the folder \"%1\"."
+            throw LumenError(qtTrId("IDS_3140").arg(folder));
+        }
     }
 }
 

@@ -57,7 +57,6 @@ public:
     void DoVisible() { m_boards.DoVisible(); }
 
     SharedState &state() { return m_state; }
-    const StartOptions &options() const { return m_options; }
     ErrorReport &errors() { return m_errors; }
     Localisation &localisation() { return m_localisation; }
     BoardTables &tables() { return m_tables; }
@@ -65,12 +64,8 @@ public:
     PageWriter &pageWriter() { return m_pageWriter; }
     SignOutput &signOutput() { return m_signOutput; }
     SignModel &signModel() { return m_signModel; }
-    SortedStringList &UpdateQueue() { return m_UpdateQueue; }
-    SortedStringList &HostList() { return m_HostList; }
-    Boards &boards() { return m_boards; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
-    MessageIntake &intake() { return m_intake; }
     UdpListener &listener() { return m_listener; }
 
 private:

@@ -16,5 +16,6 @@ void ErrorReport::report(const QString &error)
     const int repeats = seen.suppressed;
     seen.suppressed = 0;
     seen.since.start();
-    emit reported(repeats > 0 ? QStringLiteral("%1 (repeated %2 more times)").arg(error).arg(repeats) : error);
+    //% "%1 (repeated %2 more times)"
+    emit reported(repeats > 0 ? qtTrId("IDS_3192").arg(error).arg(repeats) : error);
 }

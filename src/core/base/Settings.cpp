@@ -106,12 +106,16 @@ void SettingsFile::write(const QString &path, const Settings &settings)
     CSimpleIniA ini;
     ini.SetUnicode(true);
     const QByteArray file = QFile::encodeName(path);
-    if (QFile::exists(path) && ini.LoadFile(file.constData()) < 0)
-        throw LumenError(QStringLiteral("Cannot read the settings file \"%1\".").arg(path));
+    if (QFile::exists(path) && ini.LoadFile(file.constData()) < 0) {
+        //% "Cannot read the settings file \"%1\"."
+        throw LumenError(qtTrId("IDS_3190").arg(path));
+    }
     for (const Key &key : keys) {
         if (key.writtenBack)
             ini.SetValue(Section, key.name, textOf(settings, key).toUtf8().constData());
     }
-    if (ini.SaveFile(file.constData(), false) < 0)
-        throw LumenError(QStringLiteral("Cannot write the settings file \"%1\".").arg(path));
+    if (ini.SaveFile(file.constData(), false) < 0) {
+        //% "Cannot write the settings file \"%1\"."
+        throw LumenError(qtTrId("IDS_3191").arg(path));
+    }
 }

@@ -34,11 +34,13 @@ QString Initialisation::logoFile() const
 QString Initialisation::readLogo(const QString &path)
 {
     QFile file(path);
+    //% "Cannot read the logo file \"%1\": %2"
+    const QString unreadable = qtTrId("IDS_3150");
     if (!file.open(QIODevice::ReadOnly))
-        throw LumenError(QStringLiteral("Cannot read the logo file \"%1\": %2").arg(path, file.errorString()));
+        throw LumenError(unreadable.arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw LumenError(QStringLiteral("Cannot read the logo file \"%1\": %2").arg(path, file.errorString()));
+        throw LumenError(unreadable.arg(path, file.errorString()));
 
     QString picture;
     picture.reserve(bytes.size() + 1);

@@ -7,8 +7,10 @@ void PacketLog::open(const QString &fileName)
     close();
     m_file.setFileName(fileName);
     const bool existed = m_file.exists();
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw LumenError(QStringLiteral("Cannot open the log \"%1\": %2").arg(fileName, m_file.errorString()));
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        //% "Cannot open the log \"%1\": %2"
+        throw LumenError(qtTrId("IDS_3151").arg(fileName, m_file.errorString()));
+    }
     if (!existed || m_file.size() == 0) {
         m_file.write("\xEF\xBB\xBF");
         m_file.flush();

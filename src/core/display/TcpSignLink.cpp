@@ -8,7 +8,8 @@ TcpSignLink::TcpSignLink(int timeoutMs, QObject *parent) : SignTransport(parent)
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        finish(tr("no answer from the sign at %1 within %2 ms").arg(m_peer).arg(m_timeout.interval()));
+        //% "no answer from the sign at %1 within %2 ms"
+        finish(qtTrId("IDS_3120").arg(m_peer).arg(m_timeout.interval()));
     });
 }
 
@@ -35,12 +36,14 @@ void TcpSignLink::send(const QString &host, quint16 port, const QByteArray &byte
             socket->disconnectFromHost(); // FIN after the last byte, never a reset that could cut the packet
     });
     connect(socket, &QTcpSocket::disconnected, this, [this] {
-        finish(m_pending <= 0 ? QString() : tr("the sign at %1 closed the connection early").arg(m_peer));
+        //% "the sign at %1 closed the connection early"
+        finish(m_pending <= 0 ? QString() : qtTrId("IDS_3121").arg(m_peer));
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError && m_pending <= 0)
             return; // the sign closed after taking the whole packet; disconnected() follows
-        finish(tr("cannot send to the sign at %1: %2").arg(m_peer, socket->errorString()));
+        //% "cannot send to the sign at %1: %2"
+        finish(qtTrId("IDS_3122").arg(m_peer, socket->errorString()));
     });
 
     m_timeout.start();

@@ -34,7 +34,8 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
     bool isNumber = false;
     int style = fields.at(3).toInt(&isNumber, 10);
     if (!isNumber)
-        throw LumenError(QStringLiteral("SLCONFIG style \"%1\" is not a number.").arg(fields.at(3)));
+        //% "SLCONFIG style \"%1\" is not a number."
+        throw LumenError(qtTrId("IDS_3131").arg(fields.at(3)));
     if (style < 0) {
         qCDebug(lcIntake) << "configuration with a negative style: style left as it is:"
                           << MessageGrammar::excerpt(message);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 // Where ignored messages with missing fields are traced; off unless QT_LOGGING_RULES="lumenboard.intake.debug=true".
+// Traces are for developers and stay in English; whatever reaches the operator is translated (qtTrId).
 Q_DECLARE_LOGGING_CATEGORY(lcIntake)
 
 // The recorders' UDP messages: text closed by "^" or "|^", fields separated by "|", field 0 the keyword.

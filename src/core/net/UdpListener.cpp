@@ -128,7 +128,8 @@ void UdpListener::start(quint16 udpPort, quint16 replyPort)
     const Bound result = bound.get();
     if (result.port == 0) {
         stop();
-        throw LumenError(QStringLiteral("Cannot listen on UDP port %1: %2").arg(udpPort).arg(result.error));
+        //% "Cannot listen on UDP port %1: %2"
+        throw LumenError(qtTrId("IDS_3130").arg(udpPort).arg(result.error));
     }
     m_port = result.port;
 }

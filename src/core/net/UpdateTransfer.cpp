@@ -23,17 +23,21 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
     m_timeout.setInterval(timeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (!m_connected)
-            finish(tr("no connection to the recorder at %1 within %2 ms").arg(peer()).arg(m_timeoutMs));
+            //% "no connection to the recorder at %1 within %2 ms"
+            finish(qtTrId("IDS_3100").arg(peer()).arg(m_timeoutMs));
         else if (!m_reader.lengthRead())
-            finish(tr("the recorder at %1 sent no answer within %2 ms").arg(peer()).arg(m_timeoutMs));
+            //% "the recorder at %1 sent no answer within %2 ms"
+            finish(qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs));
         else if (m_reader.expected() >= 0)
-            finish(tr("the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes")
+            //% "the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes"
+            finish(qtTrId("IDS_3102")
                        .arg(peer())
                        .arg(m_timeoutMs)
                        .arg(m_reader.received())
                        .arg(m_reader.expected()));
         else
-            finish(tr("the recorder at %1 sent nothing for %2 ms after %3 bytes")
+            //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
+            finish(qtTrId("IDS_3103")
                        .arg(peer())
                        .arg(m_timeoutMs)
                        .arg(m_reader.received()));
@@ -51,7 +55,8 @@ UpdateTransfer::~UpdateTransfer()
 void UpdateTransfer::start(const QString &host, quint16 port, const QString &filePath)
 {
     if (m_active)
-        finish(tr("the transfer from %1 was abandoned for a new one").arg(peer()));
+        //% "the transfer from %1 was abandoned for a new one"
+        finish(qtTrId("IDS_3104").arg(peer()));
     ++m_generation;
     m_active = m_busy = true;
     m_host = host;
@@ -62,8 +67,8 @@ void UpdateTransfer::start(const QString &host, quint16 port, const QString &fil
 
     QFile old(filePath);
     if (old.exists() && !old.remove()) {
-        finish(
-            tr("cannot delete the old update file %1: %2").arg(QDir::toNativeSeparators(filePath), old.errorString()));
+        //% "cannot delete the old update file %1: %2"
+        finish(qtTrId("IDS_3105").arg(QDir::toNativeSeparators(filePath), old.errorString()));
         return;
     }
     connectSocket();
@@ -101,12 +106,14 @@ void UpdateTransfer::readAnswer()
         break;
     case TransferReader::Status::TooLong:
         if (m_reader.expected() >= 0)
-            finish(tr("the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes")
+            //% "the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes"
+            finish(qtTrId("IDS_3106")
                        .arg(m_host)
                        .arg(m_reader.expected())
                        .arg(m_maxBytes));
         else
-            finish(tr("the update file from the recorder at %1 runs past the limit of %2 bytes")
+            //% "the update file from the recorder at %1 runs past the limit of %2 bytes"
+            finish(qtTrId("IDS_3107")
                        .arg(m_host)
                        .arg(m_maxBytes));
         break;
@@ -127,11 +134,13 @@ void UpdateTransfer::peerClosed()
             m_retryDelay.start();
             return;
         }
-        finish(tr("the recorder at %1 closed the connection without sending the file's length").arg(m_host));
+        //% "the recorder at %1 closed the connection without sending the file's length"
+        finish(qtTrId("IDS_3108").arg(m_host));
     } else if (m_reader.close() == TransferReader::Status::Complete) {
         store();
     } else {
-        finish(tr("the recorder at %1 closed the connection after %2 of %3 bytes")
+        //% "the recorder at %1 closed the connection after %2 of %3 bytes"
+        finish(qtTrId("IDS_3109")
                    .arg(m_host)
                    .arg(m_reader.received())
                    .arg(m_reader.expected()));
@@ -145,15 +154,19 @@ void UpdateTransfer::socketFailed()
         peerClosed();
         break;
     case QAbstractSocket::ConnectionRefusedError:
-        finish(tr("the recorder at %1 refused the connection").arg(peer()));
+        //% "the recorder at %1 refused the connection"
+        finish(qtTrId("IDS_3110").arg(peer()));
         break;
     case QAbstractSocket::HostNotFoundError:
-        finish(tr("the recorder's address %1 cannot be found").arg(m_host));
+        //% "the recorder's address %1 cannot be found"
+        finish(qtTrId("IDS_3111").arg(m_host));
         break;
     default:
-        finish((m_connected ? tr("the connection to the recorder at %1 failed: %2")
-                            : tr("cannot connect to the recorder at %1: %2"))
-                   .arg(peer(), m_socket->errorString()));
+        //% "the connection to the recorder at %1 failed: %2"
+        const QString failedAfterConnect = qtTrId("IDS_3112");
+        //% "cannot connect to the recorder at %1: %2"
+        const QString failedToConnect = qtTrId("IDS_3113");
+        finish((m_connected ? failedAfterConnect : failedToConnect).arg(peer(), m_socket->errorString()));
     }
 }
 
@@ -163,7 +176,8 @@ void UpdateTransfer::store()
     dropSocket();
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        finish(tr("cannot write the update file %1: %2").arg(QDir::toNativeSeparators(m_filePath), file.errorString()));
+        //% "cannot write the update file %1: %2"
+        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), file.errorString()));
         return;
     }
     finish(QString());

@@ -14,14 +14,14 @@ int timeField(const QStringList &fields, int index, const QString &name, int hig
 {
     bool isNumber = false;
     const int value = fields.at(index).toInt(&isNumber, 10);
-    if (!isNumber)
-        throw LumenError(
-            QStringLiteral("CLOCK message ignored: the %1 \"%2\" is not a number.").arg(name, fields.at(index)));
-    if (value < 0 || value > highest)
-        throw LumenError(QStringLiteral("CLOCK message ignored: the %1 %2 is not between 0 and %3.")
-                             .arg(name)
-                             .arg(value)
-                             .arg(highest));
+    if (!isNumber) {
+        //% "CLOCK message ignored: the %1 \"%2\" is not a number."
+        throw LumenError(qtTrId("IDS_3200").arg(name, fields.at(index)));
+    }
+    if (value < 0 || value > highest) {
+        //% "CLOCK message ignored: the %1 %2 is not between 0 and %3."
+        throw LumenError(qtTrId("IDS_3201").arg(name).arg(value).arg(highest));
+    }
     return value;
 }
 
@@ -30,15 +30,17 @@ int timeField(const QStringList &fields, int index, const QString &name, int hig
 bool DoClock(const QString &Msg, SharedState &state, const QDateTime &now)
 {
     const QStringList fields = Msg.split(QLatin1Char('|'));
-    if (fields.size() < clockFields)
-        throw LumenError(QStringLiteral("CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second "
-                                        "and caption in fields 3 to 6): %3")
-                             .arg(fields.size())
-                             .arg(clockFields)
-                             .arg(Msg));
-    const int hour = timeField(fields, 3, QStringLiteral("hour"), 23);
-    const int minute = timeField(fields, 4, QStringLiteral("minute"), 59);
-    const int second = timeField(fields, 5, QStringLiteral("second"), 59);
+    if (fields.size() < clockFields) {
+        //% "CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second "
+        //% "and caption in fields 3 to 6): %3"
+        throw LumenError(qtTrId("IDS_3202").arg(fields.size()).arg(clockFields).arg(Msg));
+    }
+    //% "hour"
+    const int hour = timeField(fields, 3, qtTrId("IDS_3203"), 23);
+    //% "minute"
+    const int minute = timeField(fields, 4, qtTrId("IDS_3204"), 59);
+    //% "second"
+    const int second = timeField(fields, 5, qtTrId("IDS_3205"), 59);
     const QString caption = RowRules::upperCaseRule(fields.at(6), state.DisplayFont, state.regional);
 
     QDateTime start = now;

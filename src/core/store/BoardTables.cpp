@@ -61,7 +61,8 @@ QString shortened(const QString &statement)
 
 LumenError statementError(const QSqlError &error, const QString &statement)
 {
-    return LumenError(QStringLiteral("SQL statement failed (%1): %2").arg(cause(error), shortened(statement)));
+    //% "SQL statement failed (%1): %2"
+    return LumenError(qtTrId("IDS_3163").arg(cause(error), shortened(statement)));
 }
 
 void execute(QSqlQuery &query, const QString &statement)
@@ -85,8 +86,10 @@ void executePrepared(QSqlQuery &query)
 // All of the work or none of it: a failure rolls back what the work had done.
 template <typename Work> void inTransaction(QSqlDatabase db, Work work)
 {
-    if (!db.transaction())
-        throw LumenError(QStringLiteral("Cannot begin a transaction: %1").arg(cause(db.lastError())));
+    if (!db.transaction()) {
+        //% "Cannot begin a transaction: %1"
+        throw LumenError(qtTrId("IDS_3164").arg(cause(db.lastError())));
+    }
     try {
         work(db);
     } catch (...) {
@@ -96,7 +99,8 @@ template <typename Work> void inTransaction(QSqlDatabase db, Work work)
     if (!db.commit()) {
         const QString why = cause(db.lastError());
         db.rollback();
-        throw LumenError(QStringLiteral("Cannot commit a transaction: %1").arg(why));
+        //% "Cannot commit a transaction: %1"
+        throw LumenError(qtTrId("IDS_3165").arg(why));
     }
 }
 
@@ -180,7 +184,8 @@ void BoardTables::open(const QString &databaseFolder)
     }
     if (!failure.isEmpty()) {
         close();
-        throw LumenError(QStringLiteral("Cannot open the database %1: %2").arg(m_databaseFile, failure));
+        //% "Cannot open the database %1: %2"
+        throw LumenError(qtTrId("IDS_3166").arg(m_databaseFile, failure));
     }
 }
 
@@ -201,21 +206,26 @@ bool BoardTables::isOpen() const
 QSqlDatabase BoardTables::database() const
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.isOpen())
-        throw LumenError(QStringLiteral("The board database is not open"));
+    if (!db.isOpen()) {
+        //% "The board database is not open"
+        throw LumenError(qtTrId("IDS_3167"));
+    }
     return db;
 }
 
 void BoardTables::TableCreate(const QString &scriptFile)
 {
     QFile file(scriptFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw LumenError(QStringLiteral("Cannot read the table script %1: %2").arg(scriptFile, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        //% "Cannot read the table script %1: %2"
+        throw LumenError(qtTrId("IDS_3168").arg(scriptFile, file.errorString()));
+    }
     const QString script = QString::fromUtf8(file.readAll());
     try {
         executeStatements(SqlScript::split(script));
     } catch (const LumenError &error) {
-        throw LumenError(QStringLiteral("Table script %1 on %2: %3").arg(scriptFile, m_databaseFile, error.text()));
+        //% "Table script %1 on %2: %3"
+        throw LumenError(qtTrId("IDS_3169").arg(scriptFile, m_databaseFile, error.text()));
     }
     // The script may have replaced TempResult under the cached rows.
     reloadTempResult(0);
@@ -249,8 +259,10 @@ int BoardTables::recordCount(BoardTable table) const
 
 std::optional<BoardRecord> BoardTables::record(BoardTable table) const
 {
-    if (table == BoardTable::TempResult)
-        throw LumenError(QStringLiteral("TempResult holds list rows, not a board record"));
+    if (table == BoardTable::TempResult) {
+        //% "TempResult holds list rows, not a board record"
+        throw LumenError(qtTrId("IDS_3170"));
+    }
     QSqlQuery query(database());
     query.setForwardOnly(true);
     execute(query,

@@ -9,7 +9,8 @@ namespace {
 
 [[noreturn]] void refuse(const QString &columnName, const QString &text, const QString &expected)
 {
-    throw LumenError(QStringLiteral("Cannot convert \"%1\" for column \"%2\" (%3)").arg(text, columnName, expected));
+    //% "Cannot convert \"%1\" for column \"%2\" (%3)"
+    throw LumenError(qtTrId("IDS_3175").arg(text, columnName, expected));
 }
 
 // Optional sign and ASCII digits only: no spaces, no hexadecimal, no group separators.
@@ -50,6 +51,25 @@ std::optional<bool> booleanPrefix(const QString &text)
     return std::nullopt;
 }
 
+// What a column expects, named in the refusal.
+QString anInteger()
+{
+    //% "an integer"
+    return qtTrId("IDS_3176");
+}
+
+QString aDecimalNumber()
+{
+    //% "a decimal number"
+    return qtTrId("IDS_3177");
+}
+
+QString trueOrFalse()
+{
+    //% "True or False"
+    return qtTrId("IDS_3178");
+}
+
 } // namespace
 
 namespace ColumnConversion {
@@ -64,15 +84,15 @@ QVariant columnFromText(Col::Column column, const QString &text, const QLocale &
     case ColumnType::Integer:
         if (const auto value = decimalInteger(text))
             return *value;
-        refuse(name, text, QStringLiteral("an integer"));
+        refuse(name, text, anInteger());
     case ColumnType::Float:
         if (const auto value = decimalNumber(text, regional))
             return *value;
-        refuse(name, text, QStringLiteral("a decimal number"));
+        refuse(name, text, aDecimalNumber());
     case ColumnType::Boolean:
         if (const auto value = booleanPrefix(text))
             return *value;
-        refuse(name, text, QStringLiteral("True or False"));
+        refuse(name, text, trueOrFalse());
     case ColumnType::Text:
         break;
     }
@@ -85,7 +105,7 @@ QVariant listPlaceFromText(const QString &text)
         return {};
     if (const auto value = decimalInteger(text))
         return *value;
-    refuse(QStringLiteral("Place"), text, QStringLiteral("an integer"));
+    refuse(QStringLiteral("Place"), text, anInteger());
 }
 
 QVariant listScoreFromText(const QString &text)
@@ -94,14 +114,14 @@ QVariant listScoreFromText(const QString &text)
         return {};
     if (const auto value = decimalNumber(text, QLocale::c()))
         return *value;
-    refuse(QStringLiteral("Score"), text, QStringLiteral("a decimal number"));
+    refuse(QStringLiteral("Score"), text, aDecimalNumber());
 }
 
 int listIntegerFromText(const QString &columnName, const QString &text)
 {
     if (const auto value = decimalInteger(text))
         return *value;
-    refuse(columnName, text, QStringLiteral("an integer"));
+    refuse(columnName, text, anInteger());
 }
 
 } // namespace ColumnConversion

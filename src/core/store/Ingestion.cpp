@@ -88,8 +88,8 @@ QVector<ListRow> listRows(const QVector<QStringList> &groups)
         try {
             rows.append(listRow(fields));
         } catch (const LumenError &error) {
-            throw LumenError(
-                QStringLiteral("Update refused, result row %1: %2").arg(rows.size() + 1).arg(error.text()));
+            //% "Update refused, result row %1: %2"
+            throw LumenError(qtTrId("IDS_3160").arg(rows.size() + 1).arg(error.text()));
         }
     }
     return rows;
@@ -216,9 +216,8 @@ BoardRecord Ingestion::boardRecord(const QStringList &columns) const
             try {
                 record.setValue(column, ColumnConversion::columnFromText(column, regionalText, m_state.regional));
             } catch (const LumenError &) {
-                throw LumenError(QStringLiteral("Update refused, field %1: %2")
-                                     .arg(UpdateLine::FirstColumnField + k)
-                                     .arg(first.text()));
+                //% "Update refused, field %1: %2"
+                throw LumenError(qtTrId("IDS_3161").arg(UpdateLine::FirstColumnField + k).arg(first.text()));
             }
         }
     }
@@ -230,12 +229,14 @@ void Ingestion::runScript(const QString &fileName, const QStringList &lines, con
 {
     const QString path = m_state.DataFolder + fileName;
     QFile file(path);
+    //% "Cannot write the script file %1: %2"
+    const QString unwritable = qtTrId("IDS_3162");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw LumenError(QStringLiteral("Cannot write the script file %1: %2").arg(path, file.errorString()));
+        throw LumenError(unwritable.arg(path, file.errorString()));
     for (const QString &line : lines)
         file.write(line.toUtf8() + '\n');
     if (!file.flush())
-        throw LumenError(QStringLiteral("Cannot write the script file %1: %2").arg(path, file.errorString()));
+        throw LumenError(unwritable.arg(path, file.errorString()));
     file.close();
     m_tables.executeStatements(statements);
 }

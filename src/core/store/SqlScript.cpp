@@ -51,8 +51,10 @@ QStringList split(const QString &script)
         return statements;
     if (sqlite3_complete((rest + "\n;").constData()))
         statements.append(QString::fromUtf8(rest).trimmed());
-    else
-        throw LumenError(QStringLiteral("Incomplete statement at the end: %1").arg(QString::fromUtf8(rest).trimmed()));
+    else {
+        //% "Incomplete statement at the end: %1"
+        throw LumenError(qtTrId("IDS_3179").arg(QString::fromUtf8(rest).trimmed()));
+    }
     return statements;
 }
 

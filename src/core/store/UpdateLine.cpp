@@ -38,13 +38,14 @@ QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 UpdateLine UpdateLine::parse(const QString &line)
 {
     const qsizetype end = line.indexOf(endMark);
-    if (end < 0)
-        throw LumenError(QStringLiteral("Update refused: the first line has no end mark \"|^\""));
+    if (end < 0) {
+        //% "Update refused: the first line has no end mark \"|^\""
+        throw LumenError(qtTrId("IDS_3171"));
+    }
     const QStringList fields = line.left(end).split(u'|');
     if (fields.size() < FirstListField) {
-        throw LumenError(QStringLiteral("Update refused: the first line has %1 fields, at least %2 are needed")
-                             .arg(fields.size())
-                             .arg(FirstListField));
+        //% "Update refused: the first line has %1 fields, at least %2 are needed"
+        throw LumenError(qtTrId("IDS_3172").arg(fields.size()).arg(FirstListField));
     }
     UpdateLine parsed;
     parsed.letter = fields.at(1);
@@ -59,11 +60,15 @@ UpdateLine UpdateLine::parse(const QString &line)
 QString UpdateLine::readFirstLine(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LumenError(QStringLiteral("Cannot read the update file %1: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        //% "Cannot read the update file %1: %2"
+        throw LumenError(qtTrId("IDS_3173").arg(path, file.errorString()));
+    }
     const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        throw LumenError(QStringLiteral("The update file %1 is empty").arg(path));
+    if (bytes.isEmpty()) {
+        //% "The update file %1 is empty"
+        throw LumenError(qtTrId("IDS_3174").arg(path));
+    }
     const QString text = decode(bytes);
     // A line ends at CR, LF or CR LF.
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -4,11 +4,12 @@ SAN_BUILD    ?= build-sanitize
 TSAN_BUILD   ?= build-tsan
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI turns warnings into errors in the main build.
+CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLUMENBOARD_WERROR=ON)
 CTEST_FLAGS  ?= --output-on-failure -j2
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test package sanitize tsan fuzz run demo clean format
+.PHONY: deps build test package sanitize tsan fuzz run demo clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -51,8 +52,14 @@ run: build
 demo: build
 	scripts/demo $(SCENARIO)
 
+SOURCES = find src tools tests bench fuzz -name '*.cpp' -o -name '*.h'
+
 format:
-	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# Fails on code that differs from .clang-format; hand-aligned tables sit between "clang-format off/on".
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

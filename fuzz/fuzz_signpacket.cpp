@@ -1,13 +1,13 @@
-// What signsim receives on one connection: parsed into commands, then applied to the sign's state.
-#include "SignPacketParser.h"
-#include "SignState.h"
+// What the sign receives on one connection: decoded into commands, then applied to the sign's state.
+#include "display/SignDecoder.h"
+#include "display/SignState.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const SignPacketParser::Result packet = SignPacketParser::parse(bytes);
+    const SignDecoder::Result packet = SignDecoder::parse(bytes);
     SignState sign;
     const QTime now(12, 0);
     if (packet.ok())

@@ -77,8 +77,8 @@ void TestStartup::freshStartWritesSeventeenKeys()
         QCOMPARE(dm.state().WifiPort, 10001);
         QCOMPARE(dm.state().DisplayRows, 10);
         QCOMPARE(dm.state().DisplayCharacters, 12);
-        QCOMPARE(dm.state().Language, 2);
-        QCOMPARE(dm.localisation().language(), 2);
+        QCOMPARE(dm.state().Language, InterfaceLanguage::French);
+        QCOMPARE(dm.localisation().language(), InterfaceLanguage::French);
         QCOMPARE(dm.state().BrightnessColour, QStringLiteral("FFFFFF"));
     });
 

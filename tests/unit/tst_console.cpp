@@ -219,7 +219,7 @@ void TestConsole::sessionDrivesTheControls()
 
     QCOMPARE(run(s, QStringLiteral("port wired")),
              QStringList{QStringLiteral("port wired (127.0.0.1:%1)").arg(state.WiredPort)});
-    QCOMPARE(state.LANType, 1);
+    QCOMPARE(state.LANType, Connection::Wired);
     QCOMPARE(run(s, QStringLiteral("interval 300")), QStringList{QStringLiteral("interval 300 ms")});
     QCOMPARE(state.OutputInterval, 300);
     run(s, QStringLiteral("memory 12"));
@@ -233,7 +233,7 @@ void TestConsole::sessionDrivesTheControls()
     QCOMPARE(state.Half, QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
     QCOMPARE(run(s, QStringLiteral("style 2")), QStringList{QStringLiteral("style 2 (dual events)")});
-    QCOMPARE(state.boardStyle(), 2);
+    QCOMPARE(state.boardStyle(), BoardStyle::DualEvents);
     QCOMPARE(run(s, QStringLiteral("display on")), QStringList{QStringLiteral("display on")});
     QVERIFY(state.UseDisplay);
     QCOMPARE(run(s, QStringLiteral("log on")), QStringList{QStringLiteral("log on")});

@@ -101,7 +101,7 @@ QStringList clockRows(const QString &next, const QString &event, const QStringLi
 void TestMessagePages::initTestCase()
 {
     m_localisation = std::make_unique<Localisation>();
-    m_localisation->setLanguage(1);
+    m_localisation->setLanguage(InterfaceLanguage::English);
 }
 
 void TestMessagePages::cleanupTestCase()
@@ -216,9 +216,9 @@ void TestMessagePages::clockLayouts()
     QFETCH(QString, ClockCaption);
     QFETCH(QStringList, rows);
 
-    m_localisation->setLanguage(language);
+    m_localisation->setLanguage(InterfaceLanguage(language));
     const Page page = TfrmCDClock::compose(ClockTime, ClockCaption, TfrmCDClock::activeWords(), settings(10, 12, font));
-    m_localisation->setLanguage(1);
+    m_localisation->setLanguage(InterfaceLanguage::English);
     QCOMPARE(page.rows, rows);
     QCOMPARE(page.comment, clockComment);
 }
@@ -375,7 +375,7 @@ void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
     BoardFixture f;
     f.state.UseLogo = true;
     f.state.CurrentTextFile = QStringLiteral("C");
-    f.boards.SetPanel(4);
+    f.boards.SetPanel(Panel::Blank);
     f.boards.DoVisible();
     QCOMPARE(f.queue.entries(), pair("## Select text file C ..", Packet::selectTextFile('C')));
     QVERIFY(f.boards.blank().preview().isEmpty());
@@ -391,7 +391,7 @@ void TestMessagePages::messageBoardWithoutRecord()
 {
     BoardFixture f;
     QCOMPARE(f.tables.recordCount(BoardTable::ScoreB), 0);
-    f.boards.SetPanel(3);
+    f.boards.SetPanel(Panel::Message);
     f.boards.DoVisible();
     QCOMPARE(f.queue.entries(),
              pair("## Select text file A ..", Packet::selectTextFile('A'))
@@ -402,7 +402,7 @@ void TestMessagePages::messageBoardWithoutRecord()
 void TestMessagePages::acceptedClockRecomposesTheClockBoard()
 {
     BoardFixture f;
-    f.state.PanelMode = 5;
+    f.state.PanelMode = Panel::CountdownClock;
     f.state.CurrentTextFile = QStringLiteral("A");
     const QString message = QStringLiteral("CLOCK|1|REC1|10|0|0|MEN 1M, FINAL");
     // What the data module does with a queued CLOCK message.

@@ -116,7 +116,7 @@ void TestOutputTick::addressFollowsLanTypeAtEachTick()
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
     m_output->OutputTimerTimer();
-    m_state->LANType = 1; // packets still waiting go to the new address
+    m_state->LANType = Connection::Wired; // packets still waiting go to the new address
     m_output->OutputTimerTimer();
 
     QCOMPARE(m_transport->sends.at(0).port, quint16(1111));

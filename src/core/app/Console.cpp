@@ -106,8 +106,8 @@ QStringList Console::execute(const ConsoleCommand &c)
         return {QStringLiteral("log ") + onOff(s.LoggingOn)};
     case Kind::Port:
         m_controls.setPortIndex(c.number);
-        return {s.LANType == 1 ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
-                               : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
+        return {s.LANType == Connection::Wired ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
+                                               : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
     case Kind::Interval:
         m_controls.SeIntervalChange(c.number);
         return {QStringLiteral("interval %1 ms").arg(s.OutputInterval)};
@@ -229,7 +229,7 @@ QStringList Console::status() const
     const SharedState &s = m_dm.state();
     const int style = m_dm.styleChoice().index();
     const QString host = s.selectedHost();
-    const bool wired = s.LANType == 1;
+    const bool wired = s.LANType == Connection::Wired;
     return {
         QStringLiteral("style %1 (%2)").arg(style).arg(QLatin1String(styleNames[qBound(0, style, 2)])),
         QStringLiteral("brightness %1 (%2) colour %3")

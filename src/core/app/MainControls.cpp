@@ -20,7 +20,7 @@ void MainControls::FormCreate()
     SharedState &s = m_dm.state();
     m_halfText = s.Half;
     m_brightness.applyStoredLevel();
-    setPortIndex(s.LANType);
+    setPortIndex(int(s.LANType));
     m_dm.signOutput().setOutputInterval(s.OutputInterval);
     s.LogoInitialised = false;
     emit changed();
@@ -50,7 +50,7 @@ void MainControls::setPortIndex(int index)
 void MainControls::RgPortClick()
 {
     // The output tick reads LANType for every packet, so waiting packets follow the switch too.
-    m_dm.state().LANType = m_portIndex;
+    m_dm.state().LANType = Connection(m_portIndex);
     emit changed();
 }
 

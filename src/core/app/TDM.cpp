@@ -98,7 +98,8 @@ void TDM::DataModuleCreate()
     m_settingsRead = true;
     m_listener.start(m_options.udpPort, m_options.replyPort);
     m_localisation.setLanguage(m_state.Language);
-    if (m_state.Language == 2 && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
+    if (m_state.Language == InterfaceLanguage::French
+        && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
         m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe");
     m_state.BrightnessColour = m_state.lumiere(m_state.LumIndex);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Codes.h"
 #include "Settings.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ struct SharedState : Settings
     bool LoggingOn = false;
     bool UseDisplay = false;
 
-    int PanelMode = 3;
+    Panel PanelMode = Panel::Message;
     bool SynchEvent = false;
     int CurrentTeamEvent = 0;
     int StationCount = 2;
@@ -61,11 +62,11 @@ struct SharedState : Settings
         QMutexLocker lock(&m_hostLock);
         m_selectedHost = host;
     }
-    int boardStyle() const { return m_boardStyle.load(); }
-    void setBoardStyle(int style) { m_boardStyle.store(style); }
+    BoardStyle boardStyle() const { return m_boardStyle.load(); }
+    void setBoardStyle(BoardStyle style) { m_boardStyle.store(style); }
 
 private:
     mutable QMutex m_hostLock;
     QString m_selectedHost;
-    std::atomic<int> m_boardStyle = 0;
+    std::atomic<BoardStyle> m_boardStyle = BoardStyle::OneEvent;
 };

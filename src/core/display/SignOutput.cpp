@@ -54,7 +54,7 @@ void SignOutput::OutputTimerTimer()
 
     if (!m_state.UseDisplay)
         return;
-    const bool wired = m_state.LANType == 1;
+    const bool wired = m_state.LANType == Connection::Wired;
     m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP, quint16(wired ? m_state.WiredPort : m_state.WifiPort),
                      toCp1252(OutPacket));
 }

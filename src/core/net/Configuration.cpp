@@ -32,7 +32,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
     }
 
     bool isNumber = false;
-    int style = fields.at(3).toInt(&isNumber, 10);
+    const int style = fields.at(3).toInt(&isNumber, 10);
     if (!isNumber)
         throw LumenError(QStringLiteral("SLCONFIG style \"%1\" is not a number.").arg(fields.at(3)));
     if (style < 0) {
@@ -40,8 +40,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
                           << MessageGrammar::excerpt(message);
         return;
     }
-    if (style == 2 || style == 3)
-        style = 0;
-    state.setBoardStyle(style);
-    selectStyle(style);
+    const BoardStyle configured = configuredStyle(style);
+    state.setBoardStyle(configured);
+    selectStyle(int(configured));
 }

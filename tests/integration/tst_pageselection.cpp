@@ -206,7 +206,7 @@ void TestPageSelection::setPanelClosesInItsOrder()
 
 void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
 {
-    m_state->CurrentTextFile = "B";
+    m_state->setCurrentTextFile("B");
     m_boards->SetPanel(Panel::ResultList);
     m_boards->DoVisible();
     m_boards->SetPanel(Panel::ResultList);
@@ -259,7 +259,7 @@ void TestPageSelection::pageNeedsExactlyOneRecord()
 
     if (!statements.isEmpty())
         m_tables->executeStatements(statements);
-    m_state->CurrentTextFile = "A";
+    m_state->setCurrentTextFile("A");
     m_boards->SetPanel(Panel::Dive);
     QSignalSpy previews(m_boards->board(BoardId::Individual), &Board::previewChanged);
     m_boards->DoVisible();
@@ -298,16 +298,16 @@ void TestPageSelection::textFileSelection()
     QFETCH(QStringList, queued);
     QFETCH(QString, currentAfter);
 
-    m_state->UseLogo = useLogo;
-    m_state->CurrentTextFile = current;
+    m_state->setUseLogo(useLogo);
+    m_state->setCurrentTextFile(current);
     m_boards->SetPanel(Panel(mode));
     QCOMPARE(m_queue->entries(), queued);
-    QCOMPARE(m_state->CurrentTextFile, currentAfter);
+    QCOMPARE(m_state->currentTextFile(), currentAfter);
 }
 
 void TestPageSelection::blankSelectsEachTimeItOpens()
 {
-    m_state->UseLogo = true;
+    m_state->setUseLogo(true);
     m_boards->SetPanel(Panel::Blank);
     m_boards->SetPanel(Panel::Blank);
     m_boards->SetPanel(Panel::Message);
@@ -423,7 +423,7 @@ void TestPageSelection::styleIndexFromCode()
 void TestPageSelection::scoreboardButtonShowsWithoutComposing()
 {
     writeDive();
-    m_state->CurrentTextFile = "A";
+    m_state->setCurrentTextFile("A");
     m_state->BoardTop = 50;
     m_state->BoardLeft = 60;
     m_style->DisplayTBItemClick();

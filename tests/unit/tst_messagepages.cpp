@@ -373,15 +373,15 @@ QStringList pair(const QString &comment, const QString &packet)
 void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
 {
     BoardFixture f;
-    f.state.UseLogo = true;
-    f.state.CurrentTextFile = QStringLiteral("C");
+    f.state.setUseLogo(true);
+    f.state.setCurrentTextFile(QStringLiteral("C"));
     f.boards.SetPanel(Panel::Blank);
     f.boards.DoVisible();
     QCOMPARE(f.queue.entries(), pair("## Select text file C ..", Packet::selectTextFile('C')));
     QVERIFY(f.boards.blank().preview().isEmpty());
 
     f.queue.clear();
-    f.state.UseLogo = false;
+    f.state.setUseLogo(false);
     f.boards.DoVisible();
     QCOMPARE(f.queue.entries(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
     QCOMPARE(f.boards.blank().preview(), emptyRows(10));
@@ -403,7 +403,7 @@ void TestMessagePages::acceptedClockRecomposesTheClockBoard()
 {
     BoardFixture f;
     f.state.PanelMode = Panel::CountdownClock;
-    f.state.CurrentTextFile = QStringLiteral("A");
+    f.state.setCurrentTextFile(QStringLiteral("A"));
     const QString message = QStringLiteral("CLOCK|1|REC1|10|0|0|MEN 1M, FINAL");
     // What the data module does with a queued CLOCK message.
     const auto handle = [&f](const QString &msg, const QDateTime &now) {

@@ -11,7 +11,7 @@ SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, S
     : QObject(parent), m_state(state), m_queue(queue), m_log(log), m_transport(transport)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(m_state.OutputInterval);
+    m_timer.setInterval(m_state.outputInterval());
     connect(&m_timer, &QTimer::timeout, this, &SignOutput::OutputTimerTimer);
     connect(&m_queue, &OutputQueue::appended, this, &SignOutput::enable);
     connect(&m_transport, &SignTransport::failed, this, &SignOutput::sendFailed);
@@ -25,7 +25,7 @@ void SignOutput::enable()
 
 void SignOutput::setOutputInterval(int ms)
 {
-    m_state.OutputInterval = ms;
+    m_state.setOutputInterval(ms);
     m_timer.setInterval(ms);
 }
 
@@ -33,7 +33,7 @@ void SignOutput::OutputTimerTimer()
 {
     if (m_queue.isEmpty()) {
         m_timer.stop();
-        m_timer.setInterval(m_state.OutputInterval);
+        m_timer.setInterval(m_state.outputInterval());
         emit drained();
         return;
     }
@@ -44,17 +44,17 @@ void SignOutput::OutputTimerTimer()
     QString OutPacket = m_queue.takeFirst();
     if (OutPacket.isEmpty())
         return;
-    if (m_state.LoggingOn)
+    if (m_state.loggingOn())
         m_log.writeLine(OutPacket);
     if (m_queue.isEmpty())
         return; // a comment without its packet: producers never leave one
     OutPacket = m_queue.takeFirst();
-    if (m_state.LoggingOn)
+    if (m_state.loggingOn())
         m_log.writeLine(OutPacket);
 
-    if (!m_state.UseDisplay)
+    if (!m_state.useDisplay())
         return;
-    const bool wired = m_state.LANType == Connection::Wired;
+    const bool wired = m_state.lanType() == Connection::Wired;
     m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP, quint16(wired ? m_state.WiredPort : m_state.WifiPort),
                      toCp1252(OutPacket));
 }

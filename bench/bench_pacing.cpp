@@ -141,12 +141,12 @@ int main(int argc, char *argv[])
     }
 
     SharedState state;
-    state.UseDisplay = true;
-    state.LoggingOn = false;
-    state.LANType = 0;
+    state.setUseDisplay(true);
+    state.setLoggingOn(false);
+    state.setLanType(Connection::Wifi);
     state.WifiIP = QStringLiteral("127.0.0.1");
     state.WifiPort = port;
-    state.OutputInterval = interval;
+    state.setOutputInterval(interval);
     OutputQueue queue;
     PacketLog log;
     TcpSignLink link;

@@ -114,7 +114,7 @@ void TestIngestion::init()
         const int clamped = qMin(position, 2);
         if (clamped != m_choice) {
             m_choice = clamped;
-            m_state->setBoardStyle(clamped);
+            m_state->setBoardStyle(BoardStyle(clamped));
         }
     });
 }
@@ -257,13 +257,13 @@ void TestIngestion::decisions()
     QFETCH(bool, listKept);
     seedOldBoard();
     m_state->setSelectedHost(selectedHost);
-    m_state->setBoardStyle(style);
+    m_state->setBoardStyle(BoardStyle(style));
     m_choice = qMin(style, 2);
 
     load(updateLine(columns + QStringList{"DiverA=new"}, {{"1", "9.5", "5", "new", "1", "FRA"}}, letter, host, flag));
 
-    QTEST(m_state->PanelMode, "expectedMode");
-    QTEST(m_state->boardStyle(), "expectedStyle");
+    QTEST(int(m_state->PanelMode), "expectedMode");
+    QTEST(int(m_state->boardStyle()), "expectedStyle");
     // Qt 6.4 compares two empty QList<int> by memcmp with null pointers, which UBSan rejects: compare texts.
     QFETCH(QList<int>, expectedSelections);
     QCOMPARE(selectionsText(m_selected), selectionsText(expectedSelections));
@@ -327,7 +327,7 @@ void TestIngestion::resultList()
                      {"-2", "301.25", "5", "Ida\u00A0Lüthi", "2", "SUI"},
                      {"3", "9"}})); // an incomplete last group is left out
 
-    QCOMPARE(m_state->PanelMode, 2);
+    QCOMPARE(m_state->PanelMode, Panel::ResultList);
     QCOMPARE(m_state->StationCount, 3);
     QCOMPARE(m_state->SynchEvent, true);
     QCOMPARE(m_state->CurrentTeamEvent, 1);
@@ -453,7 +453,7 @@ void TestIngestion::refusalsChangeNothing()
     QCOMPARE(record->real(Col::Tariff), 2.0);
     QCOMPARE(m_tables->recordCount(BoardTable::ScoreB), 1);
     QCOMPARE(stationName(BoardTable::S1), QString("good"));
-    QCOMPARE(m_state->PanelMode, 2);
+    QCOMPARE(m_state->PanelMode, Panel::ResultList);
     QCOMPARE(m_tables->tempResult().count(), 2);
     QCOMPARE(m_tables->tempResult().position(), 1);
     QVERIFY(m_selected.isEmpty());

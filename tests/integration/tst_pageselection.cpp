@@ -175,7 +175,7 @@ void TestPageSelection::setPanelChoosesOneBoard()
     QFETCH(int, stations);
     QFETCH(QString, chosen);
 
-    m_state->setBoardStyle(style);
+    m_state->setBoardStyle(BoardStyle(style));
     m_state->SynchEvent = synchro;
     m_state->StationCount = stations;
     for (BoardId id : everyBoard) {
@@ -184,13 +184,13 @@ void TestPageSelection::setPanelChoosesOneBoard()
     }
     m_events.clear();
 
-    m_boards->SetPanel(mode);
+    m_boards->SetPanel(Panel(mode));
 
     QCOMPARE(openBoards(), chosen.isEmpty() ? QStringList() : QStringList{chosen});
     QCOMPARE(m_events.size(), 13);
     if (!chosen.isEmpty())
         QCOMPARE(m_events.first(), "open " + chosen);
-    QCOMPARE(m_boards->boardForMode(mode) ? name(m_boards->boardForMode(mode)->id()) : QString(), chosen);
+    QCOMPARE(m_boards->boardForMode(Panel(mode)) ? name(m_boards->boardForMode(Panel(mode))->id()) : QString(), chosen);
 }
 
 void TestPageSelection::setPanelClosesInItsOrder()
@@ -198,7 +198,7 @@ void TestPageSelection::setPanelClosesInItsOrder()
     for (Board *board : m_boards->all())
         board->show();
     m_events.clear();
-    m_boards->SetPanel(0);
+    m_boards->SetPanel(Panel(0));
     QCOMPARE(m_events,
              (QStringList{"close Individual", "close Synchro", "close Ranking", "close MsgBoard", "close Blank",
                           "close CDClock", "close Circuit2", "close Circuit3", "close Dual", "close StartList",
@@ -207,10 +207,10 @@ void TestPageSelection::setPanelClosesInItsOrder()
 
 void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
 {
-    m_state->CurrentTextFile = "B";
-    m_boards->SetPanel(2);
+    m_state->setCurrentTextFile("B");
+    m_boards->SetPanel(Panel::ResultList);
     m_boards->DoVisible();
-    m_boards->SetPanel(2);
+    m_boards->SetPanel(Panel::ResultList);
     m_boards->DoVisible();
     QCOMPARE(m_events, QStringList{"open Ranking"});
     QCOMPARE(m_queue->items(), (QList<OutputItem>{{selectA, Packet::selectTextFile('A')}}));
@@ -218,9 +218,9 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
     // The dive board composes at every DoVisible; its preview keeps 13 characters of each row.
     writeDive();
     m_queue->clear();
-    m_boards->SetPanel(1);
+    m_boards->SetPanel(Panel::Dive);
     m_boards->DoVisible();
-    m_boards->SetPanel(1);
+    m_boards->SetPanel(Panel::Dive);
     m_boards->DoVisible();
     const Board &individual = *m_boards->board(BoardId::Individual);
     QCOMPARE(m_queue->size(), 2);
@@ -233,8 +233,8 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
 
     // Opening again clears the preview until the next page.
     QSignalSpy previews(&individual, &Board::previewChanged);
-    m_boards->SetPanel(2);
-    m_boards->SetPanel(1);
+    m_boards->SetPanel(Panel::ResultList);
+    m_boards->SetPanel(Panel::Dive);
     QVERIFY(individual.preview().isEmpty());
     QCOMPARE(previews.count(), 1);
 }
@@ -259,8 +259,8 @@ void TestPageSelection::pageNeedsExactlyOneRecord()
 
     if (!statements.isEmpty())
         m_tables->executeStatements(statements);
-    m_state->CurrentTextFile = "A";
-    m_boards->SetPanel(1);
+    m_state->setCurrentTextFile("A");
+    m_boards->SetPanel(Panel::Dive);
     QSignalSpy previews(m_boards->board(BoardId::Individual), &Board::previewChanged);
     m_boards->DoVisible();
     QCOMPARE(m_queue->size(), composed ? 1 : 0);
@@ -298,20 +298,20 @@ void TestPageSelection::textFileSelection()
     QFETCH(QList<OutputItem>, queued);
     QFETCH(QString, currentAfter);
 
-    m_state->UseLogo = useLogo;
-    m_state->CurrentTextFile = current;
-    m_boards->SetPanel(mode);
+    m_state->setUseLogo(useLogo);
+    m_state->setCurrentTextFile(current);
+    m_boards->SetPanel(Panel(mode));
     QCOMPARE(m_queue->items(), queued);
-    QCOMPARE(m_state->CurrentTextFile, currentAfter);
+    QCOMPARE(m_state->currentTextFile(), currentAfter);
 }
 
 void TestPageSelection::blankSelectsEachTimeItOpens()
 {
-    m_state->UseLogo = true;
-    m_boards->SetPanel(4);
-    m_boards->SetPanel(4);
-    m_boards->SetPanel(3);
-    m_boards->SetPanel(4);
+    m_state->setUseLogo(true);
+    m_boards->SetPanel(Panel::Blank);
+    m_boards->SetPanel(Panel::Blank);
+    m_boards->SetPanel(Panel::Message);
+    m_boards->SetPanel(Panel::Blank);
     // The message board found C current and selected A in between.
     QCOMPARE(TestSupport::queueComments(m_queue->items()).filter("## Select"),
              (QStringList{selectC, selectA, selectC}));
@@ -319,7 +319,7 @@ void TestPageSelection::blankSelectsEachTimeItOpens()
 
 void TestPageSelection::movedBoardPlacesTheNext()
 {
-    m_boards->SetPanel(2);
+    m_boards->SetPanel(Panel::ResultList);
     Board &ranking = *m_boards->board(BoardId::Ranking);
     QCOMPARE(ranking.top(), 20);
     QCOMPARE(ranking.left(), 20);
@@ -329,7 +329,7 @@ void TestPageSelection::movedBoardPlacesTheNext()
 
     Board &individual = *m_boards->board(BoardId::Individual);
     QSignalSpy shown(&individual, &Board::shown);
-    m_boards->SetPanel(1);
+    m_boards->SetPanel(Panel::Dive);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(individual.top(), 310);
     QCOMPARE(individual.left(), 145);
@@ -338,10 +338,10 @@ void TestPageSelection::movedBoardPlacesTheNext()
 void TestPageSelection::captionsFollowTheLanguage()
 {
     Localisation localisation;
-    localisation.setLanguage(1);
+    localisation.setLanguage(InterfaceLanguage::English);
     QCOMPARE(m_boards->board(BoardId::Individual)->caption(), "Individual events:");
     QCOMPARE(m_boards->board(BoardId::Blank)->caption(), "Blank ScoreBoard");
-    localisation.setLanguage(2);
+    localisation.setLanguage(InterfaceLanguage::French);
     QCOMPARE(m_boards->board(BoardId::Individual)->caption(), "Concours individuels :");
     QCOMPARE(m_boards->board(BoardId::Blank)->caption(), "Image");
     QCOMPARE(m_boards->board(BoardId::Circuit2)->caption(), QStringLiteral("Circuit à 2 étapes"));
@@ -350,7 +350,7 @@ void TestPageSelection::captionsFollowTheLanguage()
 void TestPageSelection::styleChangeReplacesOpenDiveBoard()
 {
     writeDive();
-    m_boards->SetPanel(1);
+    m_boards->SetPanel(Panel::Dive);
     m_boards->DoVisible();
     Board &individual = *m_boards->board(BoardId::Individual);
     QVERIFY(!individual.preview().isEmpty());
@@ -363,7 +363,7 @@ void TestPageSelection::styleChangeReplacesOpenDiveBoard()
             [&] { enabledWhileOpening << m_style->isEnabled(); });
     m_style->setIndex(1);
 
-    QCOMPARE(m_state->boardStyle(), 1);
+    QCOMPARE(m_state->boardStyle(), BoardStyle::CircuitEvent);
     QCOMPARE(m_events, (QStringList{"close Individual", "open Circuit3"}));
     QCOMPARE(enabledWhileOpening, QList<bool>{false});
     QVERIFY(m_style->isEnabled());
@@ -382,11 +382,11 @@ void TestPageSelection::styleChangeReplacesOpenDiveBoard()
 void TestPageSelection::styleChangeWithoutDiveBoardOnlyRecords()
 {
     writeDive();
-    m_boards->SetPanel(2);
+    m_boards->SetPanel(Panel::ResultList);
     m_queue->clear();
     m_events.clear();
     m_style->setIndex(2);
-    QCOMPARE(m_state->boardStyle(), 2);
+    QCOMPARE(m_state->boardStyle(), BoardStyle::DualEvents);
     QVERIFY(m_events.isEmpty());
     QVERIFY(m_queue->isEmpty());
     QCOMPARE(openBoards(), QStringList{"Ranking"});
@@ -416,7 +416,7 @@ void TestPageSelection::styleIndexFromCode()
     for (int position : positions)
         m_style->setIndex(position);
     QCOMPARE(m_style->index(), index);
-    QCOMPARE(m_state->boardStyle(), index);
+    QCOMPARE(m_state->boardStyle(), BoardStyle(index));
     QCOMPARE(changes.count(), clicks);
     QCOMPARE(working.count(), 2 * clicks);
 }
@@ -424,7 +424,7 @@ void TestPageSelection::styleIndexFromCode()
 void TestPageSelection::scoreboardButtonShowsWithoutComposing()
 {
     writeDive();
-    m_state->CurrentTextFile = "A";
+    m_state->setCurrentTextFile("A");
     m_state->BoardTop = 50;
     m_state->BoardLeft = 60;
     m_style->DisplayTBItemClick();
@@ -441,11 +441,11 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     QCOMPARE(m_events, QStringList{"open Individual"});
 
     // A style entered by an update (4) has no board of its own here.
-    m_state->setBoardStyle(4);
+    m_state->setBoardStyle(BoardStyle::DualEventsFromUpdate);
     m_style->DisplayTBItemClick();
     QCOMPARE(openBoards(), QStringList{"Individual"});
 
-    m_state->setBoardStyle(0);
+    m_state->setBoardStyle(BoardStyle::OneEvent);
     m_state->SynchEvent = true;
     m_style->DisplayTBItemClick();
     QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));

@@ -36,9 +36,9 @@ void TestSignModelFeed::everyTakenPacketReachesTheModel()
     QVERIFY(sign.listen(QHostAddress::LocalHost, 0));
     dm.state().WifiIP = QStringLiteral("127.0.0.1");
     dm.state().WifiPort = sign.serverPort();
-    dm.state().LANType = 0;
-    dm.state().UseDisplay = useDisplay;
-    dm.state().OutputInterval = 20;
+    dm.state().setLanType(Connection::Wifi);
+    dm.state().setUseDisplay(useDisplay);
+    dm.state().setOutputInterval(20);
     dm.signOutput().setOutputInterval(20);
 
     QSignalSpy changed(&dm.signModel(), &SignModel::changed);

@@ -72,10 +72,10 @@ void TestStartup::freshStartWritesSeventeenKeys()
     runOnce([](TDM &dm) {
         QCOMPARE(dm.state().WifiIP, QStringLiteral("192.168.0.101"));
         QCOMPARE(dm.state().WifiPort, 10001);
-        QCOMPARE(dm.state().DisplayRows, 10);
-        QCOMPARE(dm.state().DisplayCharacters, 12);
-        QCOMPARE(dm.state().Language, 2);
-        QCOMPARE(dm.localisation().language(), 2);
+        QCOMPARE(dm.state().displayRows(), 10);
+        QCOMPARE(dm.state().displayCharacters(), 12);
+        QCOMPARE(dm.state().language(), InterfaceLanguage::French);
+        QCOMPARE(dm.localisation().language(), InterfaceLanguage::French);
         QCOMPARE(dm.state().BrightnessColour, QStringLiteral("FFFFFF"));
     });
 
@@ -116,10 +116,10 @@ void TestStartup::storedValuesAreReadAndKept()
 
     writeIni(file);
     runOnce([&](TDM &dm) {
-        QCOMPARE(dm.state().LumIndex, lumIndex);
+        QCOMPARE(dm.state().lumIndex(), lumIndex);
         QCOMPARE(dm.state().BrightnessColour, colour);
         QCOMPARE(dm.state().WifiPort, wifiPort);
-        QCOMPARE(dm.state().UseLogo, useLogo);
+        QCOMPARE(dm.state().useLogo(), useLogo);
     });
     if (file.contains(QStringLiteral("Lumiere5=102030")))
         QVERIFY(readIni().contains(QStringLiteral("Lumiere5 = 102030")));
@@ -131,7 +131,7 @@ void TestStartup::twoRunsAppendToOneLog()
     for (int run = 0; run < 2; ++run) {
         runOnce([](TDM &dm) {
             dm.setLoggingOn(true);
-            QVERIFY(dm.state().LoggingOn);
+            QVERIFY(dm.state().loggingOn());
             dm.outputQueue().appendPair(QStringLiteral("## run .."), QStringLiteral("P"));
             dm.signOutput().OutputTimerTimer();
         });
@@ -153,7 +153,7 @@ void TestStartup::unopenableLogIsReportedAndLoggingStaysOff()
         QFile blocker(dm.state().DataFolder + QStringLiteral("Logs"));
         blocker.open(QIODevice::WriteOnly); // a file where the folder should be
         dm.setLoggingOn(true);
-        QVERIFY(!dm.state().LoggingOn);
+        QVERIFY(!dm.state().loggingOn());
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.at(0).at(0).toString().contains(QStringLiteral("Lumenboard_")));
     });

@@ -74,7 +74,7 @@ void TestUdpListener::answersFromItsOwnSocket()
     QFETCH(QString, reply);
     ListenerFixture f;
     f.state.setSelectedHost(selectedHost);
-    f.state.setBoardStyle(boardStyle);
+    f.state.setBoardStyle(BoardStyle(boardStyle));
 
     f.send(query);
     const QNetworkDatagram answer = f.nextReply();

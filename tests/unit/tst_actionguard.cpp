@@ -68,7 +68,7 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
     dm.DataModuleCreate();
     MainControls controls(dm);
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
-    dm.state().UseLogo = true;
+    dm.state().setUseLogo(true);
     QVERIFY(QDir().mkpath(dm.state().DataFolder + QStringLiteral("Logo.img"))); // a folder: unreadable
 
     const QString error = controls.SpTBXInitialiseClick();

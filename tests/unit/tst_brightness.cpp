@@ -42,7 +42,7 @@ void TestBrightness::init()
 
 void TestBrightness::levelRewritesTextFilesBThenA()
 {
-    m_state->CurrentTextFile = QStringLiteral("C");
+    m_state->setCurrentTextFile(QStringLiteral("C"));
     m_brightness->setIndex(3);
 
     const QStringList items = queueItems(m_queue->items());
@@ -53,9 +53,9 @@ void TestBrightness::levelRewritesTextFilesBThenA()
         QCOMPARE(items.at(i).count(QStringLiteral("878787")), 10);
         QCOMPARE(items.mid(i + 1, 4), QStringList(4, QStringLiteral("-")));
     }
-    QCOMPARE(m_state->LumIndex, 3);
+    QCOMPARE(m_state->lumIndex(), 3);
     QCOMPARE(m_state->BrightnessColour, QStringLiteral("878787"));
-    QCOMPARE(m_state->CurrentTextFile, QStringLiteral("C")); // no selection is sent
+    QCOMPARE(m_state->currentTextFile(), QStringLiteral("C")); // no selection is sent
 }
 
 void TestBrightness::sameLevelDoesNothing()
@@ -91,7 +91,7 @@ void TestBrightness::levelsOutsideTheGroupAreClamped()
     QCOMPARE(m_brightness->index(), selected);
     QCOMPARE(!m_queue->isEmpty(), queued);
     if (queued) {
-        QCOMPARE(m_state->LumIndex, selected);
+        QCOMPARE(m_state->lumIndex(), selected);
         QCOMPARE(m_state->BrightnessColour, m_state->lumiere(selected));
     }
 }
@@ -114,12 +114,12 @@ void TestBrightness::storedLevelAtStart()
     QFETCH(int, level);
     QFETCH(int, pairs);
 
-    m_state->LumIndex = stored;
+    m_state->setLumIndex(stored);
     m_state->BrightnessColour.clear();
     m_brightness->applyStoredLevel();
 
     QCOMPARE(m_brightness->index(), level);
-    QCOMPARE(m_state->LumIndex, level);
+    QCOMPARE(m_state->lumIndex(), level);
     QCOMPARE(m_state->BrightnessColour, m_state->lumiere(level));
     QCOMPARE(queueItems(m_queue->items()).filter(QStringLiteral("## Write text file")).size(), pairs);
 }

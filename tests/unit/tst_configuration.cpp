@@ -11,7 +11,7 @@ class TestConfiguration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_localisation.setLanguage(1); }
+    void initTestCase() { m_localisation.setLanguage(InterfaceLanguage::English); }
     void DoConfiguration_data();
     void DoConfiguration();
 
@@ -69,7 +69,7 @@ void TestConfiguration::DoConfiguration()
     for (const QString &host : hostsBefore)
         choice.append(host);
     choice.setMarked(choice.indexOf(QStringLiteral("Pool-A")));
-    state.setBoardStyle(1);
+    state.setBoardStyle(BoardStyle::CircuitEvent);
 
     QList<int> selected;
     bool threw = false;
@@ -83,7 +83,7 @@ void TestConfiguration::DoConfiguration()
     QCOMPARE(choice.items().mid(1), hosts);
     QCOMPARE(choice.marked(), marked);
     QCOMPARE(state.selectedHost(), selectedHost);
-    QCOMPARE(state.boardStyle(), boardStyle);
+    QCOMPARE(state.boardStyle(), BoardStyle(boardStyle));
     QCOMPARE(selected, positions);
 }
 

@@ -193,7 +193,7 @@ void TestConsole::sessionDrivesTheControls()
 
     QCOMPARE(run(s, QStringLiteral("init")), QStringList{QStringLiteral("init: 20 packet(s) and 17 pause(s) queued")});
     QVERIFY(TestSupport::queueItems(queue.items()).contains(QStringLiteral("## Set time of day .. | E 0905")));
-    QCOMPARE(state.CurrentTextFile, QStringLiteral("A"));
+    QCOMPARE(state.currentTextFile(), QStringLiteral("A"));
 
     QCOMPARE(run(s, QStringLiteral("brightness 5")),
              QStringList{QStringLiteral("brightness 5 (Low): 2 packet(s) and 8 pause(s) queued")});
@@ -208,7 +208,7 @@ void TestConsole::sessionDrivesTheControls()
     // The first switching on of the logo lays the sign out again, with the picture; the next does not.
     QVERIFY(run(s, QStringLiteral("logo on")).value(0).startsWith(QStringLiteral("logo on; init: 24 packet(s)")));
     QVERIFY(state.LogoInitialised);
-    QCOMPARE(state.CurrentTextFile, QStringLiteral("C"));
+    QCOMPARE(state.currentTextFile(), QStringLiteral("C"));
     run(s, QStringLiteral("logo off"));
     QCOMPARE(run(s, QStringLiteral("logo on")), QStringList{QStringLiteral("logo on")});
     QCOMPARE(run(s, QStringLiteral("test logo")),
@@ -216,25 +216,25 @@ void TestConsole::sessionDrivesTheControls()
 
     QCOMPARE(run(s, QStringLiteral("port wired")),
              QStringList{QStringLiteral("port wired (127.0.0.1:%1)").arg(state.WiredPort)});
-    QCOMPARE(state.LANType, 1);
+    QCOMPARE(state.lanType(), Connection::Wired);
     QCOMPARE(run(s, QStringLiteral("interval 300")), QStringList{QStringLiteral("interval 300 ms")});
-    QCOMPARE(state.OutputInterval, 300);
+    QCOMPARE(state.outputInterval(), 300);
     run(s, QStringLiteral("memory 12"));
     run(s, QStringLiteral("textfile 7"));
-    QCOMPARE(state.MemorySetting, 12);
-    QCOMPARE(state.TextFileSetting, 7);
+    QCOMPARE(state.memorySetting(), 12);
+    QCOMPARE(state.textFileSetting(), 7);
     QCOMPARE(run(s, QStringLiteral("half ab")), QStringList{QStringLiteral("half a")});
     QVERIFY(run(s, QStringLiteral("half $")).value(0).startsWith(QStringLiteral("error: usage: half")));
-    QCOMPARE(state.Half, QStringLiteral("a"));
+    QCOMPARE(state.half(), QStringLiteral("a"));
     s.controls->EdtHalfChange(QStringLiteral("~b")); // typed into the window's edit
-    QCOMPARE(state.Half, QStringLiteral("a"));
+    QCOMPARE(state.half(), QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
     QCOMPARE(run(s, QStringLiteral("style 2")), QStringList{QStringLiteral("style 2 (dual events)")});
-    QCOMPARE(state.boardStyle(), 2);
+    QCOMPARE(state.boardStyle(), BoardStyle::DualEvents);
     QCOMPARE(run(s, QStringLiteral("display on")), QStringList{QStringLiteral("display on")});
-    QVERIFY(state.UseDisplay);
+    QVERIFY(state.useDisplay());
     QCOMPARE(run(s, QStringLiteral("log on")), QStringList{QStringLiteral("log on")});
-    QVERIFY(state.LoggingOn);
+    QVERIFY(state.loggingOn());
 
     QCOMPARE(run(s, QStringLiteral("host Pool-PC")), QStringList{QStringLiteral("host Pool-PC (not heard yet)")});
     QCOMPARE(state.selectedHost(), QStringLiteral("Pool-PC"));
@@ -374,7 +374,7 @@ void TestConsole::commandsFromAPipeUntilQuit()
     QTRY_COMPARE(quit.size(), 1);
     QCOMPARE(s.replies.size(), 3);
     QVERIFY(s.replies.at(1).startsWith(QStringLiteral("error: unknown command \"bogus\"")));
-    QCOMPARE(s.dm->state().LumIndex, 2);
+    QCOMPARE(s.dm->state().lumIndex(), 2);
     ::close(fds[1]);
     ::close(fds[0]);
     close(s);

@@ -9,7 +9,7 @@ class TestHostChoice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_localisation.setLanguage(1); }
+    void initTestCase() { m_localisation.setLanguage(InterfaceLanguage::English); }
     void markingIsAClick();
     void endOfScan_data();
     void endOfScan();

@@ -124,18 +124,18 @@ void TestInitialisation::sequenceWithoutLogo()
     const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items, expectedSequence(false, QString()));
     QCOMPARE(items.size(), 37); // one tick each: 20 pairs and 17 pauses
-    QCOMPARE(m_state->CurrentTextFile, QStringLiteral("A"));
+    QCOMPARE(m_state->currentTextFile(), QStringLiteral("A"));
     QVERIFY(!m_state->LogoInitialised);
     QVERIFY(!m_state->LogoPicture.isEmpty()); // read even when the logo is not shown
 }
 
 void TestInitialisation::sequenceWithLogo()
 {
-    m_state->UseLogo = true;
+    m_state->setUseLogo(true);
     m_init->SpTBXInitialiseClick();
 
     QCOMPARE(queueItems(m_queue->items()), expectedSequence(true, m_state->LogoPicture));
-    QCOMPARE(m_state->CurrentTextFile, QStringLiteral("C"));
+    QCOMPARE(m_state->currentTextFile(), QStringLiteral("C"));
     QVERIFY(m_state->LogoInitialised);
 
     // Every run queues the whole sequence again.
@@ -146,9 +146,9 @@ void TestInitialisation::sequenceWithLogo()
 
 void TestInitialisation::pausesFollowTheSettings()
 {
-    m_state->MemorySetting = 5;
-    m_state->TextFileSetting = 7;
-    m_state->DisplayCharacters = 3;
+    m_state->setMemorySetting(5);
+    m_state->setTextFileSetting(7);
+    m_state->setDisplayCharacters(3);
     m_state->BrightnessColour = QStringLiteral("878787");
     m_init->SpTBXInitialiseClick();
 
@@ -185,7 +185,7 @@ void TestInitialisation::logoLineEndsGiveOnePicture()
 void TestInitialisation::logoInTheDataFolderComesFirst()
 {
     writeFile(m_state->DataFolder + QStringLiteral("Logo.img"), "00FF00\r\n");
-    m_state->UseLogo = true;
+    m_state->setUseLogo(true);
     m_init->SpTBXInitialiseClick();
     QCOMPARE(m_state->LogoPicture, QStringLiteral("00FF00\r"));
     QVERIFY(queueItems(m_queue->items())
@@ -210,7 +210,7 @@ void TestInitialisation::unreadableLogoQueuesNothing()
     QFETCH(bool, ownLogoIsFolder);
     QFETCH(QString, named);
 
-    m_state->UseLogo = useLogo;
+    m_state->setUseLogo(useLogo);
     if (ownLogoIsFolder)
         QVERIFY(QDir().mkpath(m_state->DataFolder + QStringLiteral("Logo.img")));
     else
@@ -223,7 +223,7 @@ void TestInitialisation::unreadableLogoQueuesNothing()
         QVERIFY2(error.text().contains(named), qPrintable(error.text()));
     }
     QVERIFY(m_queue->isEmpty());
-    QVERIFY(m_state->CurrentTextFile.isEmpty());
+    QVERIFY(m_state->currentTextFile().isEmpty());
     QVERIFY(!m_state->LogoInitialised);
 }
 

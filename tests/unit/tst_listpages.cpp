@@ -416,7 +416,7 @@ void TestListPages::boardsPublishAndPreview()
     QVERIFY(dir.isValid());
     SharedState state;
     state.regional = QLocale::c();
-    state.DisplayCharacters = 16;
+    state.setDisplayCharacters(16);
     state.ListPageSize = 5;
     BoardTables tables;
     tables.open(dir.path());

@@ -107,7 +107,7 @@ void TestMessageIntake::busyUpdateStopsTheTimer()
 {
     IntakeFixture f;
     f.intake.addMessage(QStringLiteral("UPDATE|1|Pool-A|0|10.0.0.2"));
-    f.state.UpdateIdle = false;
+    f.state.setUpdateIdle(false);
     f.ticks(1);
     QVERIFY(!f.intake.isTimerRunning());
     QVERIFY(f.handled.isEmpty());
@@ -126,12 +126,12 @@ void TestMessageIntake::messagesWaitingTogetherFollowOneAnother()
     IntakeFixture f;
     QStringList fetched;
     const auto finishTransfer = [&f] {
-        f.state.UpdateIdle = true;
+        f.state.setUpdateIdle(true);
         f.intake.resumeIfWaiting();
     };
     f.intake.setHandlers({[&](const QString &message) {
                               fetched << message.section(QLatin1Char('|'), 4, 4);
-                              f.state.UpdateIdle = false;
+                              f.state.setUpdateIdle(false);
                               QTimer::singleShot(150, finishTransfer);
                           },
                           {},
@@ -139,14 +139,14 @@ void TestMessageIntake::messagesWaitingTogetherFollowOneAnother()
     f.intake.addMessage(QStringLiteral("UPDATE|1|Pool-B|0|10.0.0.3"));
     f.intake.addMessage(QStringLiteral("UPDATE|1|Pool-A|0|10.0.0.2"));
     QTRY_COMPARE(fetched, (QStringList{"10.0.0.2", "10.0.0.3"}));
-    QTRY_VERIFY(f.state.UpdateIdle);
+    QTRY_VERIFY(f.state.updateIdle());
 
     // Nothing waits: resuming leaves the timer off.
     f.ticks(1);
     QVERIFY(f.queue.isEmpty());
-    f.state.UpdateIdle = false;
+    f.state.setUpdateIdle(false);
     f.ticks(1);
-    f.state.UpdateIdle = true;
+    f.state.setUpdateIdle(true);
     f.intake.resumeIfWaiting();
     QVERIFY(!f.intake.isTimerRunning());
 }

@@ -101,7 +101,7 @@ QStringList clockRows(const QString &next, const QString &event, const QStringLi
 void TestMessagePages::initTestCase()
 {
     m_localisation = std::make_unique<Localisation>();
-    m_localisation->setLanguage(1);
+    m_localisation->setLanguage(InterfaceLanguage::English);
 }
 
 void TestMessagePages::cleanupTestCase()
@@ -216,9 +216,9 @@ void TestMessagePages::clockLayouts()
     QFETCH(QString, ClockCaption);
     QFETCH(QStringList, rows);
 
-    m_localisation->setLanguage(language);
+    m_localisation->setLanguage(InterfaceLanguage(language));
     const Page page = TfrmCDClock::compose(ClockTime, ClockCaption, TfrmCDClock::activeWords(), settings(10, 12, font));
-    m_localisation->setLanguage(1);
+    m_localisation->setLanguage(InterfaceLanguage::English);
     QCOMPARE(page.rows, rows);
     QCOMPARE(page.comment, clockComment);
 }
@@ -373,15 +373,15 @@ QList<OutputItem> pair(const QString &comment, const QString &packet)
 void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
 {
     BoardFixture f;
-    f.state.UseLogo = true;
-    f.state.CurrentTextFile = QStringLiteral("C");
-    f.boards.SetPanel(4);
+    f.state.setUseLogo(true);
+    f.state.setCurrentTextFile(QStringLiteral("C"));
+    f.boards.SetPanel(Panel::Blank);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(), pair("## Select text file C ..", Packet::selectTextFile('C')));
     QVERIFY(f.boards.blank().preview().isEmpty());
 
     f.queue.clear();
-    f.state.UseLogo = false;
+    f.state.setUseLogo(false);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
     QCOMPARE(f.boards.blank().preview(), emptyRows(10));
@@ -391,7 +391,7 @@ void TestMessagePages::messageBoardWithoutRecord()
 {
     BoardFixture f;
     QCOMPARE(f.tables.recordCount(BoardTable::ScoreB), 0);
-    f.boards.SetPanel(3);
+    f.boards.SetPanel(Panel::Message);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(),
              pair("## Select text file A ..", Packet::selectTextFile('A'))
@@ -402,8 +402,8 @@ void TestMessagePages::messageBoardWithoutRecord()
 void TestMessagePages::acceptedClockRecomposesTheClockBoard()
 {
     BoardFixture f;
-    f.state.PanelMode = 5;
-    f.state.CurrentTextFile = QStringLiteral("A");
+    f.state.PanelMode = Panel::CountdownClock;
+    f.state.setCurrentTextFile(QStringLiteral("A"));
     const QString message = QStringLiteral("CLOCK|1|REC1|10|0|0|MEN 1M, FINAL");
     // What the data module does with a queued CLOCK message.
     const auto handle = [&f](const QString &msg, const QDateTime &now) {

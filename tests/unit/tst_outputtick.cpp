@@ -43,7 +43,7 @@ private:
 void TestOutputTick::init()
 {
     m_state = new SharedState;
-    m_state->UseDisplay = true;
+    m_state->setUseDisplay(true);
     m_queue = new OutputQueue;
     m_log = new PacketLog;
     m_transport = new RecordingTransport;
@@ -84,8 +84,8 @@ void TestOutputTick::onePairOrPausePerTick()
 
 void TestOutputTick::displayOffDrainsWithLogLines()
 {
-    m_state->UseDisplay = false;
-    m_state->LoggingOn = true;
+    m_state->setUseDisplay(false);
+    m_state->setLoggingOn(true);
     m_log->open(m_dir.filePath(QStringLiteral("out.log")));
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("X\rY"));
     m_queue->appendPauses(1);
@@ -99,7 +99,7 @@ void TestOutputTick::displayOffDrainsWithLogLines()
 
 void TestOutputTick::halfPointBytesAndLogLine()
 {
-    m_state->LoggingOn = true;
+    m_state->setLoggingOn(true);
     m_log->open(m_dir.filePath(QStringLiteral("out.log")));
     m_queue->appendPair(QStringLiteral("## half .."), QStringLiteral("7½"));
     m_output->OutputTimerTimer();
@@ -117,7 +117,7 @@ void TestOutputTick::addressFollowsLanTypeAtEachTick()
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
     m_output->OutputTimerTimer();
-    m_state->LANType = 1; // packets still waiting go to the new address
+    m_state->setLanType(Connection::Wired); // packets still waiting go to the new address
     m_output->OutputTimerTimer();
 
     QCOMPARE(m_transport->sends.at(0).port, quint16(1111));
@@ -214,12 +214,12 @@ void TestOutputTick::selectionBookkeeping()
     QFETCH(bool, always);
     QFETCH(int, entries);
 
-    m_state->CurrentTextFile = current;
+    m_state->setCurrentTextFile(current);
     PageWriter writer(*m_state, *m_queue);
     writer.SelectTextFile(label, always);
 
     QCOMPARE(m_queue->size(), entries);
-    QCOMPARE(m_state->CurrentTextFile, QString(label));
+    QCOMPARE(m_state->currentTextFile(), QString(label));
     if (entries) {
         QCOMPARE(m_queue->items().at(0).comment, QStringLiteral("## Select text file %1 ..").arg(label));
         QCOMPARE(m_queue->items().at(0).packet, Packet::selectTextFile(label));

@@ -206,17 +206,15 @@ void TestSignDecoder::initialisationShowsTheStartPage()
     QDir().mkpath(shared.DataFolder);
     TestSupport::prepareProgramFolder(shared.ProgramFolder);
     shared.BrightnessColour = shared.lumiere(2);
-    shared.UseLogo = logo;
+    shared.setUseLogo(logo);
     OutputQueue queue;
     PageWriter writer(shared, queue);
     Initialisation(shared, queue, writer, [] { return QTime(9, 5); }).SpTBXInitialiseClick();
 
     SignState state;
-    for (qsizetype i = 0; i < queue.entries().size(); ++i) {
-        if (queue.entries().at(i).isEmpty())
-            continue;
-        const QString packet = queue.entries().at(++i);
-        QVERIFY2(apply(state, packet).isEmpty(), qPrintable(TestSupport::commandOf(packet)));
+    for (const OutputItem &item : queue.items()) {
+        if (!item.isPause())
+            QVERIFY2(apply(state, item.packet).isEmpty(), qPrintable(TestSupport::commandOf(item.packet)));
     }
     QCOMPARE(state.errors(), 0);
     QCOMPARE(state.selected(), selected);

@@ -90,7 +90,7 @@ void TestTestPages::pagesQueueTheirSelectionThenTheirPage()
     QCOMPARE(queued.at(0), textFile == QStringLiteral("A") ? selectA : selectB);
     QVERIFY(queued.at(1).startsWith(comment + QStringLiteral(" | GA")));
     QVERIFY(queued.at(1).contains(Packet::STX + QStringLiteral("GB") + row2 + Packet::ETX));
-    QCOMPARE(m_state->CurrentTextFile, textFile);
+    QCOMPARE(m_state->currentTextFile(), textFile);
 
     // With its text file already running, the page alone is queued.
     m_queue->clear();
@@ -102,7 +102,7 @@ void TestTestPages::pagesQueueTheirSelectionThenTheirPage()
 
 void TestTestPages::diveRowsAsLaidOut()
 {
-    m_state->CurrentTextFile = QStringLiteral("A");
+    m_state->setCurrentTextFile(QStringLiteral("A"));
     m_pages->LblDiveClick();
     const QStringList rows = {
         QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"),  QStringLiteral(" 202 B    1M"),
@@ -115,7 +115,7 @@ void TestTestPages::diveRowsAsLaidOut()
 
 void TestTestPages::nextEventThenMessageSelectsBThenA()
 {
-    m_state->CurrentTextFile = QStringLiteral("A");
+    m_state->setCurrentTextFile(QStringLiteral("A"));
     m_pages->LblCountDownClockClick();
     m_pages->LblMessageClick();
     const QStringList queued = items();
@@ -128,9 +128,9 @@ void TestTestPages::nextEventThenMessageSelectsBThenA()
 
 void TestTestPages::clearFollowsTheDisplaySize()
 {
-    m_state->CurrentTextFile = QStringLiteral("A");
-    m_state->DisplayRows = 8;
-    m_state->DisplayCharacters = 16;
+    m_state->setCurrentTextFile(QStringLiteral("A"));
+    m_state->setDisplayRows(8);
+    m_state->setDisplayCharacters(16);
     m_pages->LblClearClick();
     QCOMPARE(items(),
              QStringList{pageOf(QStringLiteral("## Write string files A-J full of spaces .."),
@@ -170,17 +170,17 @@ void TestTestPages::logo()
     QFETCH(QString, current);
     QFETCH(QStringList, queued);
 
-    m_state->UseLogo = useLogo;
-    m_state->CurrentTextFile = current;
+    m_state->setUseLogo(useLogo);
+    m_state->setCurrentTextFile(current);
     m_pages->LblLogoClick();
     QCOMPARE(items(), queued);
-    QCOMPARE(m_state->CurrentTextFile, queued.isEmpty() ? current : QStringLiteral("C"));
+    QCOMPARE(m_state->currentTextFile(), queued.isEmpty() ? current : QStringLiteral("C"));
 }
 
 void TestTestPages::blankTestEmptiesThePageLater()
 {
-    m_state->CurrentTextFile = QStringLiteral("A");
-    m_state->DisplayCharacters = 20; // the Xes stay ten whatever the width
+    m_state->setCurrentTextFile(QStringLiteral("A"));
+    m_state->setDisplayCharacters(20); // the Xes stay ten whatever the width
     m_pages->LblBlankTestClick();
     const QString xes
         = pageOf(QStringLiteral("## Write Xes to string files A-J .."), QStringList(10, QStringLiteral("XXXXXXXXXX")));
@@ -195,7 +195,7 @@ void TestTestPages::blankTestEmptiesThePageLater()
 
 void TestTestPages::blankTestEndsBeforeTheNextTestPage()
 {
-    m_state->CurrentTextFile = QStringLiteral("A");
+    m_state->setCurrentTextFile(QStringLiteral("A"));
     m_pages->LblBlankTestClick();
     m_pages->LblCountDownClockClick();
     QVERIFY(!m_pages->blankTestPending());

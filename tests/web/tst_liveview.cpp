@@ -127,7 +127,7 @@ void TestLiveView::boardJsonShowsWhatSignsimShows()
                                            stateFile, QStringLiteral("--quiet")});
     QVERIFY(signPort != 0);
     m_dm->state().WifiPort = signPort;
-    m_dm->state().UseDisplay = true;
+    m_dm->state().setUseDisplay(true);
 
     m_dm->outputQueue().appendPair(QStringLiteral("## Write text file A .."),
                                    Packet::textFileA(QStringLiteral("AFAFAF")));

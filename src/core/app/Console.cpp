@@ -96,31 +96,31 @@ QStringList Console::execute(const ConsoleCommand &c)
         return {QStringLiteral("style %1 (%2)").arg(c.number).arg(QLatin1String(styleNames[c.number]))};
     case Kind::Display:
         m_controls.CbUseLEDClick(c.on);
-        return {QStringLiteral("display ") + onOff(s.UseDisplay)};
+        return {QStringLiteral("display ") + onOff(s.useDisplay())};
     case Kind::Log:
         m_controls.CbLoggingClick(c.on);
-        if (s.LoggingOn != c.on)
+        if (s.loggingOn() != c.on)
             return {QStringLiteral("error: log: logging stays off; see the error report")};
-        return {QStringLiteral("log ") + onOff(s.LoggingOn)};
+        return {QStringLiteral("log ") + onOff(s.loggingOn())};
     case Kind::Port:
         m_controls.setPortIndex(c.number);
-        return {s.LANType == 1 ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
-                               : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
+        return {s.lanType() == Connection::Wired ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
+                                                 : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
     case Kind::Interval:
         m_controls.SeIntervalChange(c.number);
-        return {QStringLiteral("interval %1 ms").arg(s.OutputInterval)};
+        return {QStringLiteral("interval %1 ms").arg(s.outputInterval())};
     case Kind::Memory:
         m_controls.SeMemoryChange(c.number);
-        return {QStringLiteral("memory %1").arg(s.MemorySetting)};
+        return {QStringLiteral("memory %1").arg(s.memorySetting())};
     case Kind::TextFile:
         m_controls.SeTextFileChange(c.number);
-        return {QStringLiteral("textfile %1").arg(s.TextFileSetting)};
+        return {QStringLiteral("textfile %1").arg(s.textFileSetting())};
     case Kind::Half:
         m_controls.EdtHalfChange(c.text);
-        return {QStringLiteral("half ") + s.Half};
+        return {QStringLiteral("half ") + s.half()};
     case Kind::Logo: {
         m_controls.CbLogoClick(c.on);
-        QString reply = QStringLiteral("logo ") + onOff(s.UseLogo);
+        QString reply = QStringLiteral("logo ") + onOff(s.useLogo());
         if (m_dm.outputQueue().size() > before)
             reply += QStringLiteral("; init: ") + queuedSince(before);
         return {reply};
@@ -224,31 +224,31 @@ QStringList Console::status() const
     const SharedState &s = m_dm.state();
     const int style = m_dm.styleChoice().index();
     const QString host = s.selectedHost();
-    const bool wired = s.LANType == 1;
+    const bool wired = s.lanType() == Connection::Wired;
     return {
         QStringLiteral("style %1 (%2)").arg(style).arg(QLatin1String(styleNames[qBound(0, style, 2)])),
         QStringLiteral("brightness %1 (%2) colour %3")
-            .arg(s.LumIndex)
-            .arg(levelName(s.LumIndex), ConsoleCommand::printable(s.BrightnessColour)),
-        QStringLiteral("display ") + onOff(s.UseDisplay),
-        QStringLiteral("log ") + onOff(s.LoggingOn)
-            + (s.LoggingOn ? QStringLiteral(" (") + s.LogFileName + u')' : QString()),
+            .arg(s.lumIndex())
+            .arg(levelName(s.lumIndex()), ConsoleCommand::printable(s.BrightnessColour)),
+        QStringLiteral("display ") + onOff(s.useDisplay()),
+        QStringLiteral("log ") + onOff(s.loggingOn())
+            + (s.loggingOn() ? QStringLiteral(" (") + s.LogFileName + u')' : QString()),
         QStringLiteral("port %1 (%2:%3)")
             .arg(wired ? QStringLiteral("wired") : QStringLiteral("wifi"), wired ? s.WiredIP : s.WifiIP)
             .arg(wired ? s.WiredPort : s.WifiPort),
-        QStringLiteral("interval %1 ms").arg(s.OutputInterval),
-        QStringLiteral("memory %1").arg(s.MemorySetting),
-        QStringLiteral("textfile %1").arg(s.TextFileSetting),
-        QStringLiteral("half ") + ConsoleCommand::printable(s.Half),
+        QStringLiteral("interval %1 ms").arg(s.outputInterval()),
+        QStringLiteral("memory %1").arg(s.memorySetting()),
+        QStringLiteral("textfile %1").arg(s.textFileSetting()),
+        QStringLiteral("half ") + ConsoleCommand::printable(s.half()),
         QStringLiteral("logo %1 (initialised: %2)")
-            .arg(onOff(s.UseLogo), s.LogoInitialised ? QStringLiteral("yes") : QStringLiteral("no")),
+            .arg(onOff(s.useLogo()), s.LogoInitialised ? QStringLiteral("yes") : QStringLiteral("no")),
         QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
         QStringLiteral("rows %1, characters %2, font %3")
-            .arg(s.DisplayRows)
-            .arg(s.DisplayCharacters)
+            .arg(s.displayRows())
+            .arg(s.displayCharacters())
             .arg(ConsoleCommand::printable(s.DisplayFont)),
         QStringLiteral("text file running: ")
-            + (s.CurrentTextFile.isEmpty() ? QStringLiteral("none yet") : s.CurrentTextFile),
+            + (s.currentTextFile().isEmpty() ? QStringLiteral("none yet") : s.currentTextFile()),
         QStringLiteral("queue: %1 entries").arg(m_dm.outputQueue().size()),
     };
 }

@@ -19,10 +19,10 @@ MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent
 void MainControls::FormCreate()
 {
     SharedState &s = m_dm.state();
-    m_halfText = s.Half;
+    m_halfText = s.half();
     m_brightness.applyStoredLevel();
-    setPortIndex(s.LANType);
-    m_dm.signOutput().setOutputInterval(s.OutputInterval);
+    setPortIndex(int(s.lanType()));
+    m_dm.signOutput().setOutputInterval(s.outputInterval());
     s.LogoInitialised = false;
     emit changed();
 }
@@ -72,7 +72,7 @@ void MainControls::setPortIndex(int index)
 void MainControls::RgPortClick()
 {
     // The output tick reads LANType for every packet, so waiting packets follow the switch too.
-    m_dm.state().LANType = m_portIndex;
+    m_dm.state().setLanType(Connection(m_portIndex));
     emit changed();
 }
 
@@ -92,22 +92,22 @@ void MainControls::EdtHalfChange(const QString &text)
     const QString first = text.left(text.at(0).isHighSurrogate() ? 2 : 1);
     // The recorder's messages use these two as field marks.
     if (first == QStringLiteral("$") || first == QStringLiteral("~")) {
-        m_halfText = s.Half;
+        m_halfText = s.half();
     } else {
         m_halfText = text;
-        s.Half = first;
+        s.setHalf(first);
     }
     emit changed();
 }
 
 void MainControls::SeRowsChange(int rows)
 {
-    m_dm.state().DisplayRows = rows;
+    m_dm.state().setDisplayRows(rows);
 }
 
 void MainControls::SeCharsChange(int characters)
 {
-    m_dm.state().DisplayCharacters = characters;
+    m_dm.state().setDisplayCharacters(characters);
 }
 
 void MainControls::SeIntervalChange(int ms)
@@ -117,19 +117,19 @@ void MainControls::SeIntervalChange(int ms)
 
 void MainControls::SeMemoryChange(int ticks)
 {
-    m_dm.state().MemorySetting = std::clamp(ticks, MemoryMin, MemoryMax);
+    m_dm.state().setMemorySetting(std::clamp(ticks, MemoryMin, MemoryMax));
 }
 
 void MainControls::SeTextFileChange(int ticks)
 {
-    m_dm.state().TextFileSetting = std::clamp(ticks, TextFileMin, TextFileMax);
+    m_dm.state().setTextFileSetting(std::clamp(ticks, TextFileMin, TextFileMax));
 }
 
 void MainControls::CbLogoClick(bool checked)
 {
     SharedState &s = m_dm.state();
-    if (checked != s.UseLogo) {
-        s.UseLogo = checked;
+    if (checked != s.useLogo()) {
+        s.setUseLogo(checked);
         if (checked && !s.LogoInitialised)
             SpTBXInitialiseClick();
     }
@@ -138,7 +138,7 @@ void MainControls::CbLogoClick(bool checked)
 
 void MainControls::CbUseLEDClick(bool checked)
 {
-    m_dm.state().UseDisplay = checked;
+    m_dm.state().setUseDisplay(checked);
     emit changed();
 }
 
@@ -150,5 +150,5 @@ void MainControls::CbLoggingClick(bool checked)
 
 bool MainControls::logoTestEnabled() const
 {
-    return m_dm.state().UseLogo;
+    return m_dm.state().useLogo();
 }

@@ -5,7 +5,7 @@
 QStringList startBanner(TDM &dm)
 {
     const SharedState &s = dm.state();
-    const bool wired = s.LANType == 1;
+    const bool wired = s.lanType() == Connection::Wired;
     //% "wired"
     const QString wiredName = qtTrId("IDS_3603");
     //% "Wifi"
@@ -22,7 +22,7 @@ QStringList startBanner(TDM &dm)
             .arg(wired ? s.WiredPort : s.WifiPort)
             .arg(wired ? wiredName : wifiName),
     };
-    if (s.UseDisplay) {
+    if (s.useDisplay()) {
         //% "\"Use the Display\": on"
         lines.append(qtTrId("IDS_3608"));
     } else {

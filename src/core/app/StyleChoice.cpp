@@ -29,7 +29,8 @@ void StyleChoice::RgpStyleClick()
 {
     setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
-    m_state.setBoardStyle(m_index);
+    const BoardStyle style = BoardStyle(m_index);
+    m_state.setBoardStyle(style);
 
     const std::array diveBoards{BoardId::Circuit2, BoardId::Circuit3, BoardId::Individual, BoardId::Synchro,
                                 BoardId::Dual};
@@ -44,7 +45,7 @@ void StyleChoice::RgpStyleClick()
     // With no dive board on screen the style is only recorded for the next dive.
     if (!anyWasOpen)
         return;
-    if (Board *board = boardForStyle(m_index)) {
+    if (Board *board = boardForStyle(style)) {
         board->show();
         board->UpdateBoard();
     }
@@ -56,14 +57,14 @@ void StyleChoice::DisplayTBItemClick()
         board->show();
 }
 
-Board *StyleChoice::boardForStyle(int style) const
+Board *StyleChoice::boardForStyle(BoardStyle style) const
 {
     switch (style) {
-    case 0:
+    case BoardStyle::OneEvent:
         return m_boards.board(m_state.SynchEvent ? BoardId::Synchro : BoardId::Individual);
-    case 1:
+    case BoardStyle::CircuitEvent:
         return m_boards.board(BoardId::Circuit3);
-    case 2:
+    case BoardStyle::DualEvents:
         return m_boards.board(BoardId::Dual);
     default:
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Codes.h"
+
 #include <QObject>
 
 class Board;
@@ -30,8 +32,9 @@ public:
     // The toolbar's "Scoreboard" button: shows the style's board without composing its page.
     void DisplayTBItemClick();
 
-    // The dive board of a style: 0 individual or synchro, 1 three stations, 2 dual; else none.
-    Board *boardForStyle(int style) const;
+    // The dive board of a style: individual or synchro, three stations, dual; none for dual events entered by
+    // an update and for unknown codes.
+    Board *boardForStyle(BoardStyle style) const;
 
 signals:
     void indexChanged(int index);

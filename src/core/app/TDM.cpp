@@ -94,31 +94,32 @@ void TDM::DataModuleCreate()
         TableCreate(QLatin1String(script));
     m_tablesCreated = true;
 
-    static_cast<Settings &>(m_state) = SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
+    m_state.setSettings(SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini")));
     m_settingsRead = true;
     m_listener.start(m_options.udpPort, m_options.replyPort);
-    m_localisation.setLanguage(m_state.Language);
-    if (m_state.Language == 2 && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
+    m_localisation.setLanguage(m_state.language());
+    if (m_state.language() == InterfaceLanguage::French
+        && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
         m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe");
-    m_state.BrightnessColour = m_state.lumiere(m_state.LumIndex);
+    m_state.BrightnessColour = m_state.lumiere(m_state.lumIndex());
 
-    m_state.UseDisplay = m_options.useDisplay;
+    m_state.setUseDisplay(m_options.useDisplay);
     if (m_options.logging)
         setLoggingOn(true);
 }
 
 void TDM::setLoggingOn(bool on)
 {
-    if (on == m_state.LoggingOn)
+    if (on == m_state.loggingOn())
         return;
     if (!on) {
         StopLogging();
-        m_state.LoggingOn = false;
+        m_state.setLoggingOn(false);
         return;
     }
     try {
         StartLogging();
-        m_state.LoggingOn = true;
+        m_state.setLoggingOn(true);
     } catch (const LumenError &error) {
         m_errors.report(error.text());
     }
@@ -126,11 +127,11 @@ void TDM::setLoggingOn(bool on)
 
 void TDM::DataModuleDestroy()
 {
-    if (m_state.LoggingOn)
+    if (m_state.loggingOn())
         StopLogging();
     if (!m_settingsRead)
         return; // start-up stopped before the settings: the file on disk stays as it is
-    SettingsFile::write(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), m_state);
+    SettingsFile::write(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), m_state.settings());
     m_UpdateQueue.clear();
     m_HostList.clear();
     m_outputQueue.clear();
@@ -157,7 +158,7 @@ void TDM::TableCreate(const QString &scriptFile)
 
 void TDM::GetUpdateFile(const QString &message)
 {
-    m_state.UpdateIdle = false;
+    m_state.setUpdateIdle(false);
     const QString host = message.split(QLatin1Char('|')).value(4);
     m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
 }
@@ -173,7 +174,7 @@ void TDM::transferFinished(bool ok, const QString &error)
     } catch (const std::exception &failure) {
         m_errors.report(QString::fromLocal8Bit(failure.what()));
     }
-    m_state.UpdateIdle = true;
+    m_state.setUpdateIdle(true);
     // Messages that came during the transfer are taken up one per tick again.
     m_intake.resumeIfWaiting();
 }

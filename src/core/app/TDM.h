@@ -53,7 +53,7 @@ public:
     void DoUpdate();
     void DoConfiguration(const QString &message);
     void DoClock(const QString &Msg);
-    void SetPanel(int mode) { m_boards.SetPanel(mode); }
+    void SetPanel(Panel mode) { m_boards.SetPanel(mode); }
     void DoVisible() { m_boards.DoVisible(); }
 
     SharedState &state() { return m_state; }

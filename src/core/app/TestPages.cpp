@@ -62,7 +62,7 @@ void TestPages::writePage(QChar textFile, const QStringList &rows, const QString
 
 void TestPages::LblClearClick()
 {
-    const QStringList rows(qMax(0, m_state.DisplayRows), QString(qMax(0, m_state.DisplayCharacters), u' '));
+    const QStringList rows(qMax(0, m_state.displayRows()), QString(qMax(0, m_state.displayCharacters()), u' '));
     writePage(u'A', rows, QStringLiteral("## Write string files A-J full of spaces .."));
 }
 
@@ -123,7 +123,7 @@ void TestPages::LblAllClick()
 
 void TestPages::LblLogoClick()
 {
-    if (!m_state.UseLogo || m_state.CurrentTextFile == QStringLiteral("C"))
+    if (!m_state.useLogo() || m_state.currentTextFile() == QStringLiteral("C"))
         return;
     finishBlankTest();
     m_pageWriter.SelectTextFile(u'C', false);

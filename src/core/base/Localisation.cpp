@@ -15,12 +15,12 @@ Localisation::~Localisation()
     QCoreApplication::removeTranslator(&m_english);
 }
 
-void Localisation::setLanguage(int language)
+void Localisation::setLanguage(InterfaceLanguage language)
 {
-    if (language != 1 && language != 2)
+    if (language != InterfaceLanguage::English && language != InterfaceLanguage::French)
         return;
     QCoreApplication::removeTranslator(&m_french);
-    if (language == 2)
+    if (language == InterfaceLanguage::French)
         QCoreApplication::installTranslator(&m_french);
     m_language = language;
     emit languageChanged(language);

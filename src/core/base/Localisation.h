@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Codes.h"
+
 #include <QObject>
 #include <QTranslator>
 
-// The one place that makes `Language` (1 English, 2 French) the active interface language.
+// The one place that makes `Language` the active interface language.
 // Every part that shows translated texts listens to languageChanged.
 class Localisation : public QObject
 {
@@ -13,15 +15,16 @@ public:
     explicit Localisation(QObject *parent = nullptr);
     ~Localisation() override;
 
-    void setLanguage(int language);
-    int language() const { return m_language; }
+    // A code other than English and French changes nothing.
+    void setLanguage(InterfaceLanguage language);
+    InterfaceLanguage language() const { return m_language; }
 
 signals:
-    void languageChanged(int language);
+    void languageChanged(InterfaceLanguage language);
 
 private:
     // English is always loaded, so an id without a French text still reads in English.
     QTranslator m_english;
     QTranslator m_french;
-    int m_language = 1;
+    InterfaceLanguage m_language = InterfaceLanguage::English;
 };

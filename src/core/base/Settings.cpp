@@ -9,7 +9,8 @@
 
 namespace {
 
-using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*>;
+using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*, Connection Settings::*,
+                           InterfaceLanguage Settings::*>;
 
 struct Key
 {
@@ -40,7 +41,7 @@ const Key keys[] = {
     {"Lumiere5", &Settings::Lumiere5, false},
 };
 
-// Integers are decimal text; anything else keeps the default.
+// Integers and codes are decimal text; anything else keeps the default.
 void readInto(Settings &s, const Key &key, const QString &text)
 {
     std::visit(
@@ -56,7 +57,7 @@ void readInto(Settings &s, const Key &key, const QString &text)
                 if constexpr (std::is_same_v<T, bool>)
                     s.*member = value != 0;
                 else
-                    s.*member = value;
+                    s.*member = T(value);
             }
         },
         key.field);
@@ -72,7 +73,7 @@ QString textOf(const Settings &s, const Key &key)
             else if constexpr (std::is_same_v<T, bool>)
                 return s.*member ? QStringLiteral("1") : QStringLiteral("0");
             else
-                return QString::number(s.*member);
+                return QString::number(int(s.*member));
         },
         key.field);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Codes.h"
+
 #include <QString>
 
 // The settings of "Lumenboard.ini", section "General", named after their keys.
@@ -10,12 +12,12 @@ struct Settings
     int WifiPort = 10001;
     QString WiredIP = QStringLiteral("192.168.0.201");
     int WiredPort = 3001;
-    int LANType = 0;
+    Connection LANType = Connection::Wifi;
     bool UseLogo = false;
     QString Half = QStringLiteral("+");
     int DisplayRows = 10;
     int DisplayCharacters = 12;
-    int Language = 2;
+    InterfaceLanguage Language = InterfaceLanguage::French;
     QString DisplayFont = QStringLiteral("5");
     QString Lumiere0 = QStringLiteral("FFFFFF");
     QString Lumiere1 = QStringLiteral("D7D7D7");

@@ -25,7 +25,7 @@ void Brightness::setIndex(int level)
 
 void Brightness::RgBrightnessClick()
 {
-    m_state.LumIndex = m_index;
+    m_state.setLumIndex(m_index);
     m_state.BrightnessColour = m_state.lumiere(m_index);
     queueTextFiles(m_state, m_queue);
 }
@@ -34,15 +34,15 @@ void Brightness::queueTextFiles(const SharedState &state, OutputQueue &queue)
 {
     queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
                      Packet::textFileB(state.BrightnessColour));
-    queue.appendPauses(state.TextFileSetting);
+    queue.appendPauses(state.textFileSetting());
     queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
                      Packet::textFileA(state.BrightnessColour));
-    queue.appendPauses(state.TextFileSetting);
+    queue.appendPauses(state.textFileSetting());
 }
 
 void Brightness::applyStoredLevel()
 {
-    setIndex(m_state.LumIndex);
-    m_state.LumIndex = m_index;
-    m_state.BrightnessColour = m_state.lumiere(m_state.LumIndex);
+    setIndex(m_state.lumIndex());
+    m_state.setLumIndex(m_index);
+    m_state.BrightnessColour = m_state.lumiere(m_state.lumIndex());
 }

@@ -67,14 +67,14 @@ void Initialisation::SpTBXInitialiseClick()
     m_state.LogoPicture.clear();
     m_state.LogoPicture = readLogo(logoFile());
 
-    const bool logo = m_state.UseLogo;
+    const bool logo = m_state.useLogo();
     m_queue.appendPair(QStringLiteral("## Config memory for text files and strings files"),
                        Packet::memoryConfiguration());
-    m_queue.appendPauses(m_state.MemorySetting);
+    m_queue.appendPauses(m_state.memorySetting());
     if (logo) {
         m_state.LogoInitialised = true;
         m_queue.appendPair(QStringLiteral("## Config memory for Large dots picture file"), Packet::pictureMemory());
-        m_queue.appendPauses(m_state.MemorySetting);
+        m_queue.appendPauses(m_state.memorySetting());
     }
     m_queue.appendPair(QStringLiteral("## Set run day for text files to always .."), Packet::runDay());
     m_queue.appendPair(QStringLiteral("## Delete all run times for text file 0 .."), Packet::deleteRunTimes());
@@ -86,7 +86,7 @@ void Initialisation::SpTBXInitialiseClick()
     for (int i = 0; i < 10; ++i) {
         const QChar label(u'A' + i);
         const QString text
-            = i == 0 ? QString(qMax(0, m_state.DisplayCharacters), u' ') : QString::fromLatin1(initialTexts[i]);
+            = i == 0 ? QString(qMax(0, m_state.displayCharacters()), u' ') : QString::fromLatin1(initialTexts[i]);
         m_queue.appendPair(QStringLiteral("## Write string file %1 ..").arg(label), Packet::stringFile(label, text));
     }
 
@@ -95,9 +95,9 @@ void Initialisation::SpTBXInitialiseClick()
     if (logo) {
         m_queue.appendPair(QStringLiteral("## Write RGB dots picture file 000000000"),
                            Packet::picture(m_state.LogoPicture));
-        m_queue.appendPauses(m_state.TextFileSetting);
+        m_queue.appendPauses(m_state.textFileSetting());
         m_queue.appendPair(QStringLiteral("## Write text file C (for picture file) .."), Packet::textFileC());
-        m_queue.appendPauses(m_state.TextFileSetting);
+        m_queue.appendPauses(m_state.textFileSetting());
     }
     Brightness::queueTextFiles(m_state, m_queue);
 

@@ -11,9 +11,9 @@ void PageWriter::WriteStringFiles(const QString &comment, const QStringList &Pag
 
 void PageWriter::SelectTextFile(QChar label, bool always, const QString &comment)
 {
-    if (!always && m_state.CurrentTextFile == label)
+    if (!always && m_state.currentTextFile() == label)
         return;
     const QString line = comment.isEmpty() ? QStringLiteral("## Select text file %1 ..").arg(label) : comment;
     m_queue.appendPair(line, Packet::selectTextFile(label));
-    m_state.CurrentTextFile = label;
+    m_state.setCurrentTextFile(QString(label));
 }

@@ -13,7 +13,7 @@ SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, S
     , m_queue(queue)
     , m_log(log)
     , m_transport(transport)
-    , m_pacer(Pacer::Ms(state.OutputInterval))
+    , m_pacer(Pacer::Ms(state.outputInterval()))
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
@@ -63,7 +63,7 @@ void SignOutput::sendEnded()
 
 void SignOutput::setOutputInterval(int ms)
 {
-    m_state.OutputInterval = ms;
+    m_state.setOutputInterval(ms);
     m_pacer.setInterval(Pacer::Ms(ms));
     if (m_timer.isActive())
         schedule();
@@ -74,7 +74,7 @@ void SignOutput::OutputTimerTimer()
     if (m_queue.isEmpty()) {
         m_timer.stop();
         m_running = false;
-        m_pacer.setInterval(Pacer::Ms(m_state.OutputInterval));
+        m_pacer.setInterval(Pacer::Ms(m_state.outputInterval()));
         emit drained();
         return;
     }
@@ -86,18 +86,18 @@ void SignOutput::OutputTimerTimer()
     const Pacer::Time tick = now();
     const OutputItem OutPacket = m_queue.takeFirst();
     if (!OutPacket.isPause()) {
-        if (m_state.LoggingOn) {
+        if (m_state.loggingOn()) {
             m_log.writeLine(OutPacket.comment);
             m_log.writeLine(OutPacket.packet);
         }
         emit packetTaken(OutPacket.packet);
     }
-    if (OutPacket.isPause() || !m_state.UseDisplay) {
+    if (OutPacket.isPause() || !m_state.useDisplay()) {
         m_pacer.doneAt(tick);
         schedule();
         return;
     }
-    const bool wired = m_state.LANType == 1;
+    const bool wired = m_state.lanType() == Connection::Wired;
     // The send's end (sent or failed) arms the next tick.
     m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP, quint16(wired ? m_state.WiredPort : m_state.WifiPort),
                      toCp1252(OutPacket.packet));

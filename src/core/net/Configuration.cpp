@@ -32,7 +32,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
     }
 
     bool isNumber = false;
-    int style = fields.at(3).toInt(&isNumber, 10);
+    const int style = fields.at(3).toInt(&isNumber, 10);
     if (!isNumber)
         //% "SLCONFIG style \"%1\" is not a number."
         throw LumenError(qtTrId("IDS_3131").arg(fields.at(3)));
@@ -41,8 +41,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
                           << MessageGrammar::excerpt(message);
         return;
     }
-    if (style == 2 || style == 3)
-        style = 0;
-    state.setBoardStyle(style);
-    selectStyle(style);
+    const BoardStyle configured = configuredStyle(style);
+    state.setBoardStyle(configured);
+    selectStyle(int(configured));
 }

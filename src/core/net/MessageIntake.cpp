@@ -38,7 +38,7 @@ void MessageIntake::resumeIfWaiting()
 
 void MessageIntake::UpdateTimerTimer()
 {
-    if (!m_state.UpdateIdle) {
+    if (!m_state.updateIdle()) {
         m_updateTimer.stop();
         return;
     }

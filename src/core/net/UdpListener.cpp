@@ -68,7 +68,7 @@ private:
         switch (verdict.action) {
         case MessageGrammar::Action::Reply: {
             const QString reply
-                = MessageGrammar::scoreboardReply(state.ScoreboardName, state.selectedHost(), state.boardStyle());
+                = MessageGrammar::scoreboardReply(state.ScoreboardName, state.selectedHost(), int(state.boardStyle()));
             m_socket->writeDatagram(reply.toUtf8(), datagram.senderAddress(), m_replyPort);
             break;
         }

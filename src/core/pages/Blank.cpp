@@ -15,7 +15,7 @@ QString TfrmBlank::caption() const
 
 QChar TfrmBlank::textFileLabel() const
 {
-    return state().UseLogo ? QLatin1Char('C') : QLatin1Char('A');
+    return state().useLogo() ? QLatin1Char('C') : QLatin1Char('A');
 }
 
 std::optional<Page> TfrmBlank::compose(const PageSettings &settings)

@@ -56,47 +56,47 @@ Board *Boards::board(BoardId id) const
     return nullptr;
 }
 
-Board *Boards::boardForMode(int mode) const
+Board *Boards::boardForMode(Panel mode) const
 {
     switch (mode) {
-    case 1:
+    case Panel::Dive:
         switch (m_state.boardStyle()) {
-        case 0:
+        case BoardStyle::OneEvent:
             return board(m_state.SynchEvent ? BoardId::Synchro : BoardId::Individual);
-        case 1:
+        case BoardStyle::CircuitEvent:
             if (m_state.StationCount == 2)
                 return board(BoardId::Circuit2);
             if (m_state.StationCount == 3)
                 return board(BoardId::Circuit3);
             return nullptr;
-        case 2:
-        case 4:
+        case BoardStyle::DualEvents:
+        case BoardStyle::DualEventsFromUpdate:
             return board(BoardId::Dual);
         default:
             return nullptr;
         }
-    case 2:
+    case Panel::ResultList:
         return board(BoardId::Ranking);
-    case 3:
+    case Panel::Message:
         return board(BoardId::MsgBoard);
-    case 4:
+    case Panel::Blank:
         return board(BoardId::Blank);
-    case 5:
+    case Panel::CountdownClock:
         return board(BoardId::CDClock);
-    case 6:
+    case Panel::StartList:
         return board(BoardId::StartList);
-    case 7:
+    case Panel::JudgeList:
         return board(BoardId::JudgeList);
-    case 8:
+    case Panel::TeamPoints:
         return board(BoardId::TeamPoints);
-    case 9:
+    case Panel::Medals:
         return board(BoardId::Medals);
     default:
         return nullptr;
     }
 }
 
-void Boards::SetPanel(int mode)
+void Boards::SetPanel(Panel mode)
 {
     Board *chosen = boardForMode(mode);
     if (chosen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "base/Codes.h"
 
 #include <QObject>
 #include <QVector>
@@ -32,12 +33,12 @@ public:
     ~Boards() override;
 
     // Shows the board of the mode (before closing the others), then closes every other open board.
-    void SetPanel(int mode);
+    void SetPanel(Panel mode);
     // Recomposes every open board.
     void DoVisible();
 
     // The board SetPanel shows for a mode, or none.
-    Board *boardForMode(int mode) const;
+    Board *boardForMode(Panel mode) const;
     Board *board(BoardId id) const;
     // In the order of creation.
     const QVector<Board *> &all() const { return m_all; }

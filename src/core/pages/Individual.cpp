@@ -8,11 +8,6 @@ using namespace RowRules;
 
 namespace {
 
-bool isTeamEvent(const PageSettings &settings)
-{
-    return settings.CurrentTeamEvent == 1 || settings.CurrentTeamEvent == 2;
-}
-
 QString dropFromDash(const QString &text)
 {
     const qsizetype dash = text.indexOf(QLatin1String(" -"));
@@ -99,7 +94,7 @@ QString Tfrmindividual::caption() const
 
 QString Tfrmindividual::diverName(const BoardRecord &ScoreB, const PageSettings &settings)
 {
-    if (isTeamEvent(settings))
+    if (isTeamEvent(settings.CurrentTeamEvent))
         return upperCaseRule(teamName(ScoreB.text(Col::DiverA), settings.DisplayCharacters), settings);
     return shortName(ScoreB.text(Col::FirstNameA), ScoreB.text(Col::SurnameA), settings);
 }

@@ -5,13 +5,13 @@
 PageSettings PageSettings::from(const SharedState &state)
 {
     PageSettings settings;
-    settings.DisplayCharacters = state.DisplayCharacters;
-    settings.DisplayRows = state.DisplayRows;
+    settings.DisplayCharacters = state.displayCharacters();
+    settings.DisplayRows = state.displayRows();
     settings.DisplayFont = state.DisplayFont;
-    settings.Half = state.Half;
+    settings.Half = state.half();
     settings.regional = state.regional;
     settings.CurrentTeamEvent = state.CurrentTeamEvent;
     settings.SynchEvent = state.SynchEvent;
-    settings.UseLogo = state.UseLogo;
+    settings.UseLogo = state.useLogo();
     return settings;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Codes.h"
+
 #include <QLocale>
 #include <QString>
 

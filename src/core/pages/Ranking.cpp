@@ -13,7 +13,7 @@ namespace {
 QStringList normalEntry(const ListRow &entry, bool doNotRank, const PageSettings &s)
 {
     const QString prefix = doNotRank ? QString() : placeText(entry.Place);
-    const bool teamEvent = s.CurrentTeamEvent == 1 || s.CurrentTeamEvent == 2;
+    const bool teamEvent = isTeamEvent(s.CurrentTeamEvent);
     // Teams are shown by their full name, as far as it fits.
     const QString name = teamEvent ? prefix + RowRules::cut(entry.Name, s.DisplayCharacters - int(prefix.size()))
                                    : abbreviation(prefix, entry.Name, s.DisplayCharacters);

@@ -10,11 +10,6 @@ using namespace ListRules;
 
 namespace {
 
-bool isTeamEvent(const PageSettings &settings)
-{
-    return settings.CurrentTeamEvent == 1 || settings.CurrentTeamEvent == 2;
-}
-
 QStringList synchroEntry(const ListRow &entry, const PageSettings &s)
 {
     const QString prefix = QString::number(entry.StartOrder) + QLatin1Char('-');
@@ -55,7 +50,7 @@ QString TfrmStartList::caption() const
 ListPage TfrmStartList::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                                 const PageSettings &settings)
 {
-    const bool teamEvent = isTeamEvent(settings);
+    const bool teamEvent = isTeamEvent(settings.CurrentTeamEvent);
     ListPage result{std::nullopt, teamEvent ? 8 : 4};
     if (!ScoreB)
         return result;

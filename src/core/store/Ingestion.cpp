@@ -127,7 +127,7 @@ void Ingestion::load(const QString &updateFile)
     if (place.startsWith(u'P'))
         record.setValue(Col::Place, ColumnConversion::columnFromText(Col::Place, place.mid(1), m_state.regional));
 
-    const int panelMode = record.isNull(Col::SBMode) ? 2 : record.integer(Col::SBMode);
+    const Panel panelMode = record.isNull(Col::SBMode) ? Panel::ResultList : Panel(record.integer(Col::SBMode));
     StationDecision::Inputs inputs;
     inputs.panelMode = panelMode;
     inputs.boardStyle = m_state.boardStyle();
@@ -139,7 +139,7 @@ void Ingestion::load(const QString &updateFile)
     inputs.selectedHost = m_state.selectedHost();
     const StationDecision decision = StationDecision::decide(inputs);
     // A circuit dive keeps the list pages where they are.
-    const bool rebuildList = !(decision.stationGiven && panelMode == 1);
+    const bool rebuildList = !(decision.stationGiven && panelMode == Panel::Dive);
     const QVector<ListRow> rows = rebuildList ? listRows(line.listRows) : QVector<ListRow>();
 
     m_tables.writeScoreB(record);
@@ -149,15 +149,17 @@ void Ingestion::load(const QString &updateFile)
     m_state.CurrentTeamEvent = record.integer(Col::TeamEvent);
     if (const auto stations = positiveInteger(record.text(Col::Stations)))
         m_state.StationCount = *stations;
-    for (const int style : decision.styleSwitches) {
+    for (const BoardStyle style : decision.styleSwitches) {
         m_state.setBoardStyle(style);
         if (m_selectStyle)
-            m_selectStyle(style);
+            m_selectStyle(int(style));
     }
 
     if (record.boolean(Col::NewEvent)) {
-        const QVector<int> cleared
-            = record.integer(Col::SBMode) == 2 ? QVector<int>{0, 1, 3} : QVector<int>{decision.stationIndex};
+        // An empty "SBMode" reads as 0 here, not as the result list.
+        const QVector<int> cleared = Panel(record.integer(Col::SBMode)) == Panel::ResultList
+            ? QVector<int>{0, 1, 3}
+            : QVector<int>{decision.stationIndex};
         QStringList statements;
         for (const QString &table : stationTables(cleared))
             statements.append(deleteStatement(table));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Codes.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -10,8 +12,8 @@ struct StationDecision
     // What the decision reads.
     struct Inputs
     {
-        int panelMode = 0;
-        int boardStyle = 0;
+        Panel panelMode = Panel(0);
+        BoardStyle boardStyle = BoardStyle::OneEvent;
         std::optional<int> station; // the "Station" column; empty when the update leaves it empty
         QString letter; // fields 1, 2 and 3 of the update line
         QString host;
@@ -23,9 +25,9 @@ struct StationDecision
     bool stationGiven = false;
     // 0, 1 or 3 copy the update into S1, S2 or S3; any other value copies nothing.
     int stationIndex = -1;
-    // Style switches in order: each sets BoardStyle to the value, then selects that position of the
-    // main window's style choice.
-    QVector<int> styleSwitches;
+    // Style switches in order: each sets BoardStyle to the value, then selects the position of that code in
+    // the main window's style choice.
+    QVector<BoardStyle> styleSwitches;
 
     static StationDecision decide(const Inputs &in);
 };

@@ -27,8 +27,9 @@ QString updateLine(int resultRows)
     columns[Col::Tariff] = QStringLiteral("3.4");
     fields += columns;
     for (int i = 1; i <= resultRows; ++i) {
-        fields += {QString::number(i), QString::number(400.0 - i, 'f', 2), QStringLiteral("1"),
-                   QStringLiteral("Zoé MORVANE%1").arg(i), QString::number(i), QStringLiteral("FRA")};
+        fields += {QString::number(i),  QString::number(400.0 - i, 'f', 2),
+                   QStringLiteral("1"), QStringLiteral("Zoé MORVANE%1").arg(i),
+                   QString::number(i),  QStringLiteral("FRA")};
     }
     return fields.join(QLatin1Char('|')) + QStringLiteral("|^\r\n");
 }

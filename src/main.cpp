@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/LineReader.h"
-#include "base/LumenError.h"
 #include "app/MainControls.h"
 #include "app/StartBanner.h"
 #include "app/TDM.h"
+#include "base/LumenError.h"
 #include "web/LiveViewStart.h"
 
 #include <QCoreApplication>

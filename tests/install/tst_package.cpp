@@ -49,8 +49,8 @@ void TestPackage::initTestCase()
     // Packed into a folder of its own, so a `make package` in the build folder meanwhile does not collide.
     const QString out = m_root.filePath("out");
     QVERIFY(run(LUMENBOARD_CPACK, {"-G", "DEB", "-B", out, "--config", TestSupport::buildPath("CPackConfig.cmake")},
-                 TestSupport::buildPath(""))
-                 .has_value());
+                TestSupport::buildPath(""))
+                .has_value());
     const QStringList packages = QDir(out).entryList(QStringList{"lumenboard_" LUMENBOARD_VERSION "_*.deb"});
     QCOMPARE(packages.size(), 1);
     m_package = QDir(out).filePath(packages.first());

@@ -13,8 +13,8 @@
 namespace {
 
 const QString sqlFolder = QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/");
-const QStringList scripts{ "NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL" };
-const QStringList boardTables{ "ScoreB", "S1", "S2", "S3", "TempResult" };
+const QStringList scripts{"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"};
+const QStringList boardTables{"ScoreB", "S1", "S2", "S3", "TempResult"};
 
 template <typename Call> QString errorOf(Call call)
 {
@@ -149,12 +149,12 @@ void TestBoardTables::scriptsDefineTheColumns_data()
                                                               : QString("VARCHAR(%1)").arg(info.size);
         record << QString("%1 %2").arg(info.name, type);
     }
-    for (const char *table : { "ScoreB", "S1", "S2", "S3" })
+    for (const char *table : {"ScoreB", "S1", "S2", "S3"})
         QTest::newRow(table) << table << record;
     QTest::newRow("TempResult") << "TempResult"
-                                << QStringList{ "Place INTEGER", "Score REAL",       "StartOrder INTEGER",
-                                                "Round INTEGER", "Name VARCHAR(50)", "TCode VARCHAR(9)",
-                                                "RowNo INTEGER" };
+                                << QStringList{"Place INTEGER", "Score REAL",       "StartOrder INTEGER",
+                                               "Round INTEGER", "Name VARCHAR(50)", "TCode VARCHAR(9)",
+                                               "RowNo INTEGER"};
 }
 
 void TestBoardTables::scriptsDefineTheColumns()
@@ -175,11 +175,11 @@ void TestBoardTables::createAgainStartsEmpty()
 {
     createAll();
     m_tables->writeScoreB(distinctRecord());
-    m_tables->executeStatements({ R"(INSERT INTO "S1" SELECT * FROM "ScoreB")" });
-    m_tables->rebuildTempResult({ listRow(1, 300.5, "Ida MORVANE") });
+    m_tables->executeStatements({R"(INSERT INTO "S1" SELECT * FROM "ScoreB")"});
+    m_tables->rebuildTempResult({listRow(1, 300.5, "Ida MORVANE")});
 
     createAll();
-    for (auto table : { BoardTable::ScoreB, BoardTable::S1, BoardTable::S2, BoardTable::S3, BoardTable::TempResult })
+    for (auto table : {BoardTable::ScoreB, BoardTable::S1, BoardTable::S2, BoardTable::S3, BoardTable::TempResult})
         QCOMPARE(m_tables->recordCount(table), 0);
     QCOMPARE(m_tables->tempResult().count(), 0);
 }
@@ -219,7 +219,7 @@ void TestBoardTables::scoreBRoundTrip()
 
     auto read = m_tables->record(BoardTable::ScoreB);
     QVERIFY(read);
-    for (auto column : { Col::NewEvent, Col::ERound, Col::Tariff, Col::DiverA, Col::Position }) {
+    for (auto column : {Col::NewEvent, Col::ERound, Col::Tariff, Col::DiverA, Col::Position}) {
         QCOMPARE(read->value(column).typeId(), first.value(column).typeId());
         QCOMPARE(read->value(column), first.value(column));
     }
@@ -242,7 +242,7 @@ void TestBoardTables::stationCopyMatchesScoreB()
 {
     createAll();
     m_tables->writeScoreB(distinctRecord());
-    const QStringList copy{ R"(DELETE FROM "S1")", "INSERT INTO \"S1\"\nSELECT * FROM \"ScoreB\"" };
+    const QStringList copy{R"(DELETE FROM "S1")", "INSERT INTO \"S1\"\nSELECT * FROM \"ScoreB\""};
     m_tables->executeStatements(copy);
     m_tables->executeStatements(copy);
 
@@ -254,10 +254,10 @@ void TestBoardTables::failingStatementsChangeNothing()
 {
     createAll();
     m_tables->writeScoreB(distinctRecord());
-    m_tables->executeStatements({ R"(INSERT INTO "S1" SELECT * FROM "ScoreB")" });
+    m_tables->executeStatements({R"(INSERT INTO "S1" SELECT * FROM "ScoreB")"});
 
     const QString error = errorOf([&] {
-        m_tables->executeStatements({ R"(DELETE FROM "S1")", R"(INSERT INTO "Nowhere" SELECT * FROM "ScoreB")" });
+        m_tables->executeStatements({R"(DELETE FROM "S1")", R"(INSERT INTO "Nowhere" SELECT * FROM "ScoreB")"});
     });
     QVERIFY2(error.contains(R"(INSERT INTO "Nowhere")") && error.contains("no such table"), qPrintable(error));
     QCOMPARE(m_tables->recordCount(BoardTable::S1), 1);
@@ -268,7 +268,7 @@ void TestBoardTables::tempResultKeepsInsertionOrder()
 {
     createAll();
     m_tables->rebuildTempResult(
-        { listRow(3, 250.0, "Zed"), listRow({}, {}, "OR"), listRow(-1, 312.45, "Adam"), listRow(2, 0.0, "Mia") });
+        {listRow(3, 250.0, "Zed"), listRow({}, {}, "OR"), listRow(-1, 312.45, "Adam"), listRow(2, 0.0, "Mia")});
     m_tables->tempResult().setPosition(2);
 
     m_tables->refreshTempResult();
@@ -277,7 +277,7 @@ void TestBoardTables::tempResultKeepsInsertionOrder()
     QStringList names;
     for (const ListRow &row : cursor.rows())
         names << row.Name;
-    QCOMPARE(names, QStringList({ "Zed", "OR", "Adam", "Mia" }));
+    QCOMPARE(names, QStringList({"Zed", "OR", "Adam", "Mia"}));
     QVERIFY(cursor.rows().at(1).Place.isNull());
     QVERIFY(cursor.rows().at(1).Score.isNull());
     QCOMPARE(cursor.rows().at(2).Place, QVariant(-1));
@@ -286,7 +286,7 @@ void TestBoardTables::tempResultKeepsInsertionOrder()
     QCOMPARE(cursor.rows().at(3).TCode, QString("FRA"));
     QCOMPARE(cursor.rows().at(3).Round, 102);
 
-    m_tables->rebuildTempResult({ listRow(1, 10.0, "Bea"), listRow(2, 9.0, "Al") });
+    m_tables->rebuildTempResult({listRow(1, 10.0, "Bea"), listRow(2, 9.0, "Al")});
     QCOMPARE(m_tables->tempResult().position(), 0);
     QCOMPARE(m_tables->tempResult().count(), 2);
     QCOMPARE(m_tables->tempResult().current().Name, QString("Bea"));
@@ -326,7 +326,7 @@ void TestBoardTables::scriptsMayHoldCommentsAndStrings()
     QStringList values;
     while (query.next())
         values << query.value(0).toString();
-    QCOMPARE(values, QStringList({ "x;y", "Zoë" }));
+    QCOMPARE(values, QStringList({"x;y", "Zoë"}));
 }
 
 void TestBoardTables::tableCreateErrorsNameTheFile_data()

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "base/LumenError.h"
 #include "app/TDM.h"
+#include "base/LumenError.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -80,12 +80,14 @@ void TestStartup::freshStartWritesSeventeenKeys()
     });
 
     const QStringList lines = readIni().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // clang-format off
     const QStringList expected{
         "[General]",         "Half = +",          "Use Logo = 0",       "Wifi IP = 192.168.0.101", "Wifi Port = 10001",
         "Wired IP = 192.168.0.201", "Wired Port = 3001", "LANType = 0", "DisplayRows = 10", "DisplayCharacters = 12",
         "Language = 2",      "DisplayFont = 5",   "LumIndex = 0",       "Lumiere0 = FFFFFF",      "Lumiere1 = D7D7D7",
         "Lumiere2 = AFAFAF", "Lumiere3 = 878787", "Lumiere4 = 5F5F5F",
     };
+    // clang-format on
     QCOMPARE(lines, expected);
 }
 
@@ -97,12 +99,12 @@ void TestStartup::storedValuesAreReadAndKept_data()
     QTest::addColumn<int>("wifiPort");
     QTest::addColumn<bool>("useLogo");
 
-    QTest::newRow("Lumiere5 by hand")
-        << "[General]\nLumiere5=102030\nLumIndex=5\nUse Logo=1\n" << 5 << "102030" << 10001 << true;
+    QTest::newRow("Lumiere5 by hand") << "[General]\nLumiere5=102030\nLumIndex=5\nUse Logo=1\n"
+                                      << 5 << "102030" << 10001 << true;
     QTest::newRow("level above 5 comes into range") << "[General]\nLumIndex=9\n" << 5 << "373737" << 10001 << false;
     QTest::newRow("negative level comes into range") << "[General]\nLumIndex=-2\n" << 0 << "FFFFFF" << 10001 << false;
-    QTest::newRow("unreadable integers take their defaults")
-        << "[General]\nWifi Port=ten\nLumIndex=x3\nUse Logo=yes\n" << 0 << "FFFFFF" << 10001 << false;
+    QTest::newRow("unreadable integers take their defaults") << "[General]\nWifi Port=ten\nLumIndex=x3\nUse Logo=yes\n"
+                                                             << 0 << "FFFFFF" << 10001 << false;
     QTest::newRow("garbage file") << QStringLiteral("\x01\x02[[[\n===\n\xff") << 0 << "FFFFFF" << 10001 << false;
 }
 

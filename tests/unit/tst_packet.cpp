@@ -34,13 +34,12 @@ void TestPacket::stringFiles_data()
                               << header() + "\x02GAA.KORVELANKA\x03\x02GB         USK\x04";
     QTest::newRow("empty and space rows are sent as they are")
         << QStringList{QString(), QStringLiteral("  ")} << header() + "\x02GA\x03\x02GB  \x04";
-    QTest::newRow("eleventh row goes to K") << QStringList(11, QStringLiteral("x"))
-                                            << [] {
-                                                   QByteArray b = header();
-                                                   for (char l = 'A'; l <= 'K'; ++l)
-                                                       b += QByteArray(l == 'A' ? "" : "\x03") + "\x02G" + l + "x";
-                                                   return b + '\x04';
-                                               }();
+    QTest::newRow("eleventh row goes to K") << QStringList(11, QStringLiteral("x")) << [] {
+        QByteArray b = header();
+        for (char l = 'A'; l <= 'K'; ++l)
+            b += QByteArray(l == 'A' ? "" : "\x03") + "\x02G" + l + "x";
+        return b + '\x04';
+    }();
 }
 
 void TestPacket::stringFiles()
@@ -84,8 +83,10 @@ void TestPacket::textFiles()
     const QByteArray prefix("\x1D"
                             "40\x1A"
                             "1\x1CZ");
+    // clang-format off
     QByteArray a = header() + "\x02" "AA\x1B" "0b\x17";
     QByteArray b = header() + "\x02" "AB\x1B" "0b\x17";
+    // clang-format on
     for (char label = 'A'; label <= 'J'; ++label) {
         const QByteArray sep = label == 'A' ? "" : "\r";
         a += sep + prefix + "878787" + '\x10' + label;
@@ -93,7 +94,9 @@ void TestPacket::textFiles()
     }
     QCOMPARE(toCp1252(Packet::textFileA(QStringLiteral("878787"))), a + '\x04');
     QCOMPARE(toCp1252(Packet::textFileB(QStringLiteral("878787"))), b + '\x04');
+    // clang-format off
     QCOMPARE(toCp1252(Packet::textFileC()), header() + "\x02" "AC\x1B" "0b\x17\x1FP0000000000000\x04");
+    // clang-format on
 }
 
 void TestPacket::cp1252_data()

@@ -120,8 +120,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
          QStringLiteral("MS")},
         {QStringLiteral("xfer-timeout"), QStringLiteral("Time-out of an update transfer, in ms (5000)."),
          QStringLiteral("MS")},
-        {QStringLiteral("web-port"), QStringLiteral("Serve the live view of the board on this TCP port (0: a free one)."),
-         QStringLiteral("N")},
+        {QStringLiteral("web-port"),
+         QStringLiteral("Serve the live view of the board on this TCP port (0: a free one)."), QStringLiteral("N")},
         {QStringLiteral("web-bind"), QStringLiteral("Address of the live view (every interface)."),
          QStringLiteral("ADDRESS")},
     });

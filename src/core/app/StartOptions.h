@@ -5,8 +5,8 @@
 // What the command line can change for one run.
 struct StartOptions
 {
-    QString dataDir;      // empty: the platform's application-data folder + "Orvex/SLUtils/"
-    QString programDir;   // empty: the folder of the executable
+    QString dataDir; // empty: the platform's application-data folder + "Orvex/SLUtils/"
+    QString programDir; // empty: the folder of the executable
     bool useDisplay = false;
     bool logging = false;
     quint16 udpPort = 58091;
@@ -15,6 +15,6 @@ struct StartOptions
     quint16 replyPort = 58091;
     int signTimeoutMs = 2000;
     int xferTimeoutMs = 5000;
-    int webPort = -1;     // the live view: off below 0, 0 picks a free port
-    QString webBind;      // empty: every interface
+    int webPort = -1; // the live view: off below 0, 0 picks a free port
+    QString webBind; // empty: every interface
 };

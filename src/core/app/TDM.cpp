@@ -24,18 +24,18 @@ QString withSeparator(const QString &folder)
 } // namespace
 
 TDM::TDM(const StartOptions &options, QObject *parent)
-    : QObject(parent),
-      m_options(options),
-      m_signLink(options.signTimeoutMs),
-      m_signOutput(m_state, m_outputQueue, m_log, m_signLink),
-      m_pageWriter(m_state, m_outputQueue),
-      m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter}),
-      m_styleChoice(m_state, m_boards),
-      m_hostChoice(m_state),
-      m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); }),
-      m_transfer(options.xferTimeoutMs),
-      m_intake(m_state, m_UpdateQueue, m_HostList, m_errors),
-      m_listener(m_state)
+    : QObject(parent)
+    , m_options(options)
+    , m_signLink(options.signTimeoutMs)
+    , m_signOutput(m_state, m_outputQueue, m_log, m_signLink)
+    , m_pageWriter(m_state, m_outputQueue)
+    , m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter})
+    , m_styleChoice(m_state, m_boards)
+    , m_hostChoice(m_state)
+    , m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); })
+    , m_transfer(options.xferTimeoutMs)
+    , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
+    , m_listener(m_state)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
@@ -59,8 +59,8 @@ QString TDM::ObtainVersionInfo()
 void TDM::findFolders()
 {
     m_state.ProgramFolder = m_options.programDir.isEmpty()
-                                ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
-                                : withSeparator(m_options.programDir);
+        ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
+        : withSeparator(m_options.programDir);
     m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("Lumenboard_Help.exe");
     m_state.VersionText = ObtainVersionInfo();
 
@@ -86,8 +86,8 @@ void TDM::findFolders()
 void TDM::DataModuleCreate()
 {
     findFolders();
-    m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_") +
-                          QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
+    m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
+        + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
     m_tables.open(m_state.DataFolder + QStringLiteral("SLUData"));
     for (const char *script : creationScripts)

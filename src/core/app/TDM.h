@@ -1,11 +1,11 @@
 #pragma once
 
+#include "StartOptions.h"
+#include "StyleChoice.h"
 #include "base/ErrorReport.h"
 #include "base/Localisation.h"
 #include "base/SharedState.h"
 #include "base/SortedStringList.h"
-#include "StartOptions.h"
-#include "StyleChoice.h"
 #include "display/OutputQueue.h"
 #include "display/PacketLog.h"
 #include "display/PageWriter.h"

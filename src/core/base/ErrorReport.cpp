@@ -1,6 +1,10 @@
 #include "ErrorReport.h"
 
-ErrorReport::ErrorReport(int quietMs, QObject *parent) : QObject(parent), m_quietMs(quietMs) {}
+ErrorReport::ErrorReport(int quietMs, QObject *parent)
+    : QObject(parent)
+    , m_quietMs(quietMs)
+{
+}
 
 void ErrorReport::report(const QString &error)
 {

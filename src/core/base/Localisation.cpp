@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-Localisation::Localisation(QObject *parent) : QObject(parent)
+Localisation::Localisation(QObject *parent)
+    : QObject(parent)
 {
     if (m_english.load(QStringLiteral(":/i18n/lumenboard_en.qm")))
         QCoreApplication::installTranslator(&m_english);

@@ -7,7 +7,11 @@
 class LumenError : public std::runtime_error
 {
 public:
-    explicit LumenError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    explicit LumenError(const QString &text)
+        : std::runtime_error(text.toStdString())
+        , m_text(text)
+    {
+    }
     QString text() const { return m_text; }
 
 private:

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-SortedStringList::SortedStringList(const QLocale &locale) : m_collator(locale)
+SortedStringList::SortedStringList(const QLocale &locale)
+    : m_collator(locale)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }

@@ -3,7 +3,8 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
-TcpSignLink::TcpSignLink(int timeoutMs, QObject *parent) : SignTransport(parent)
+TcpSignLink::TcpSignLink(int timeoutMs, QObject *parent)
+    : SignTransport(parent)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMs);

@@ -30,17 +30,10 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
             finish(qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs));
         else if (m_reader.expected() >= 0)
             //% "the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes"
-            finish(qtTrId("IDS_3102")
-                       .arg(peer())
-                       .arg(m_timeoutMs)
-                       .arg(m_reader.received())
-                       .arg(m_reader.expected()));
+            finish(qtTrId("IDS_3102").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()).arg(m_reader.expected()));
         else
             //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
-            finish(qtTrId("IDS_3103")
-                       .arg(peer())
-                       .arg(m_timeoutMs)
-                       .arg(m_reader.received()));
+            finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()));
     });
     m_retryDelay.setSingleShot(true);
     m_retryDelay.setInterval(RetryDelayMs);
@@ -107,15 +100,10 @@ void UpdateTransfer::readAnswer()
     case TransferReader::Status::TooLong:
         if (m_reader.expected() >= 0)
             //% "the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes"
-            finish(qtTrId("IDS_3106")
-                       .arg(m_host)
-                       .arg(m_reader.expected())
-                       .arg(m_maxBytes));
+            finish(qtTrId("IDS_3106").arg(m_host).arg(m_reader.expected()).arg(m_maxBytes));
         else
             //% "the update file from the recorder at %1 runs past the limit of %2 bytes"
-            finish(qtTrId("IDS_3107")
-                       .arg(m_host)
-                       .arg(m_maxBytes));
+            finish(qtTrId("IDS_3107").arg(m_host).arg(m_maxBytes));
         break;
     }
 }
@@ -140,10 +128,7 @@ void UpdateTransfer::peerClosed()
         store();
     } else {
         //% "the recorder at %1 closed the connection after %2 of %3 bytes"
-        finish(qtTrId("IDS_3109")
-                   .arg(m_host)
-                   .arg(m_reader.received())
-                   .arg(m_reader.expected()));
+        finish(qtTrId("IDS_3109").arg(m_host).arg(m_reader.received()).arg(m_reader.expected()));
     }
 }
 

@@ -9,7 +9,10 @@
 class BoardRecord
 {
 public:
-    BoardRecord() : m_values(Col::Count) {}
+    BoardRecord()
+        : m_values(Col::Count)
+    {
+    }
 
     QVariant value(Col::Column column) const { return m_values.at(column); }
     void setValue(Col::Column column, const QVariant &value) { m_values[column] = value; }

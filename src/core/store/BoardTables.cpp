@@ -127,7 +127,7 @@ QVariant typedValue(ColumnType type, const QVariant &stored)
     return stored.toString();
 }
 
-std::atomic_int connectionCount{ 0 };
+std::atomic_int connectionCount{0};
 
 } // namespace
 
@@ -173,7 +173,7 @@ void BoardTables::open(const QString &databaseFolder)
         } else {
             // Board data lives for one run only: durability is worth nothing here, speed is.
             for (const char *pragma :
-                 { "PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY" }) {
+                 {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY"}) {
                 QSqlQuery query(db);
                 if (!query.exec(QLatin1String(pragma))) {
                     failure = cause(query.lastError());
@@ -233,9 +233,9 @@ void BoardTables::TableCreate(const QString &scriptFile)
 
 void BoardTables::dropAll()
 {
-    executeStatements({ QStringLiteral("DROP TABLE \"TempResult\""), QStringLiteral("DROP TABLE \"S3\""),
-                        QStringLiteral("DROP TABLE \"S2\""), QStringLiteral("DROP TABLE \"S1\""),
-                        QStringLiteral("DROP TABLE \"ScoreB\"") });
+    executeStatements({QStringLiteral("DROP TABLE \"TempResult\""), QStringLiteral("DROP TABLE \"S3\""),
+                       QStringLiteral("DROP TABLE \"S2\""), QStringLiteral("DROP TABLE \"S1\""),
+                       QStringLiteral("DROP TABLE \"ScoreB\"")});
     m_tempResult.reset({});
 }
 

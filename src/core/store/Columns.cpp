@@ -4,6 +4,7 @@
 
 namespace {
 using T = ColumnType;
+// clang-format off
 constexpr std::array<ColumnInfo, Col::Count> columns{{
     {"NewEvent", T::Boolean, 0},  {"ERound", T::Integer, 0},     {"EAttempt", T::Integer, 0},
     {"EStart", T::Integer, 0},    {"DiverA", T::Text, 50},       {"SurnameA", T::Text, 20},
@@ -29,6 +30,7 @@ constexpr std::array<ColumnInfo, Col::Count> columns{{
     {"TeamCodeA2", T::Text, 4},   {"TeamB2", T::Text, 30},       {"TeamCodeB2", T::Text, 4},
     {"SecsPerDive", T::Text, 20}, {"DoNotRank", T::Boolean, 0},  {"TeamEvent", T::Integer, 0},
 }};
+// clang-format on
 } // namespace
 
 const ColumnInfo &columnInfo(Col::Column column)

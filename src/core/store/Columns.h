@@ -4,6 +4,7 @@
 
 // The 69 columns of ScoreB, S1, S2 and S3, in table order. The update file fills them by position.
 namespace Col {
+// clang-format off
 enum Column : int {
     NewEvent, ERound, EAttempt, EStart, DiverA, SurnameA, DiverB, SurnameB, DiveNo, Position, Tariff, Board,
     J1, J2, J3, J4, J5, J6, J7, J8, J9, J10, J11, JTot, Points, CumPoints, SBMode, Place, Needs, Predict,
@@ -13,6 +14,7 @@ enum Column : int {
     SecsPerDive, DoNotRank, TeamEvent,
     Count
 };
+// clang-format on
 } // namespace Col
 
 enum class ColumnType { Boolean, Integer, Float, Text };

@@ -24,7 +24,11 @@ struct ListRow
 class ListCursor
 {
 public:
-    void reset(QVector<ListRow> rows) { m_rows = std::move(rows); m_position = 0; }
+    void reset(QVector<ListRow> rows)
+    {
+        m_rows = std::move(rows);
+        m_position = 0;
+    }
     const QVector<ListRow> &rows() const { return m_rows; }
     int count() const { return m_rows.size(); }
 

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.DataFolder = store.dir.path() + QLatin1Char('/');
     // Both decimal separators: recorders write "3.4" whatever the machine's settings.
     state.regional = size % 2 ? QLocale(QLocale::French, QLocale::France) : QLocale::c();
-    Ingestion ingestion(state, store.tables, [&state](int position) { state.setBoardStyle(qMin(position, 2)); });
+    Ingestion ingestion(state, store.tables, [&state](int position) { state.setBoardStyle(BoardStyle(qMin(position, 2))); });
 
     QFile file(ingestion.updateFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ingestion.load();
     } catch (const LumenError &) {
         if (store.tables.recordCount(BoardTable::ScoreB) != 0 || store.tables.recordCount(BoardTable::TempResult) != 0
-            || state.PanelMode != SharedState().PanelMode || state.boardStyle() != 0)
+            || state.PanelMode != SharedState().PanelMode || state.boardStyle() != BoardStyle::OneEvent)
             qFatal("a refused update changed the board");
     }
     return 0;

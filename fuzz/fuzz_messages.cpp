@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         [&](const QString &message) {
             DoConfiguration(message, state, hosts, [&](int position) {
                 if (position >= 0)
-                    state.setBoardStyle(qMin(position, 2));
+                    state.setBoardStyle(BoardStyle(qMin(position, 2)));
             });
         },
         [&](const QString &message) { DoClock(message, state, now); },
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const MessageGrammar::Verdict verdict = MessageGrammar::read(datagram, state.selectedHost());
         switch (verdict.action) {
         case MessageGrammar::Action::Reply:
-            (void)MessageGrammar::scoreboardReply(state.ScoreboardName, state.selectedHost(), state.boardStyle());
+            (void)MessageGrammar::scoreboardReply(state.ScoreboardName, state.selectedHost(), int(state.boardStyle()));
             break;
         case MessageGrammar::Action::AddHost:
             intake.addHost(verdict.text);

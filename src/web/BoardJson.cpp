@@ -26,8 +26,8 @@ QByteArray build(const SignState &sign, const SharedState &settings, const QTime
              : picture ? QStringLiteral("picture")
                        : QStringLiteral("rows")},
         {QStringLiteral("clock"), sign.clock().text(now)},
-        {QStringLiteral("displayRows"), settings.DisplayRows},
-        {QStringLiteral("displayCharacters"), settings.DisplayCharacters},
+        {QStringLiteral("displayRows"), settings.displayRows()},
+        {QStringLiteral("displayCharacters"), settings.displayCharacters()},
         {QStringLiteral("picture"), pictureValue},
         {QStringLiteral("packets"), sign.packets()},
     };

@@ -54,7 +54,7 @@ void TestErrorTexts::followTheLanguage()
     QFETCH(QString, netError);
     QFETCH(QString, storeError);
 
-    m_localisation.setLanguage(language);
+    m_localisation.setLanguage(InterfaceLanguage(language));
     SharedState state;
     HostChoice hosts(state);
     QCOMPARE(errorOf([&] { DoConfiguration(QStringLiteral("SLCONFIG||Pool-A|two"), state, hosts, [](int) {}); }),

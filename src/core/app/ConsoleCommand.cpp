@@ -9,7 +9,7 @@ namespace {
 using Kind = ConsoleCommand::Kind;
 using Page = ConsoleCommand::Page;
 
-enum class Argument { None, Number, OnOff, Port, Text, Page, Host };
+enum class Argument { None, Number, OnOff, Port, Text, TestPage, Host };
 
 struct Grammar
 {
@@ -36,7 +36,7 @@ const std::array<Grammar, 16> grammar = {{
      "textfile N: pauses after a text file or the picture, 3 .. 9"},
     {"half", Kind::Half, Argument::Text, 0, 0, "half C: the sign standing for a half point (not $ or ~)"},
     {"logo", Kind::Logo, Argument::OnOff, 0, 0, "logo on|off: use the logo picture"},
-    {"test", Kind::Test, Argument::Page, 0, 0,
+    {"test", Kind::Test, Argument::TestPage, 0, 0,
      "test NAME: clear, message, dive, synchro, result, blank, all, next, logo"},
     {"host", Kind::Host, Argument::Host, 0, 0, "host NAME|all: the recorder to follow"},
     {"status", Kind::Status, Argument::None, 0, 0, "status: settings and state"},
@@ -93,7 +93,7 @@ bool readArgument(const Grammar &g, const QString &word, ConsoleCommand &command
         command.text = word;
         // The recorder's messages use these two as field marks.
         return !word.startsWith(u'$') && !word.startsWith(u'~');
-    case Argument::Page:
+    case Argument::TestPage:
         for (const auto &[name, page] : pages) {
             if (lower == QLatin1String(name)) {
                 command.page = page;

@@ -57,6 +57,7 @@ public:
     void DoVisible() { m_boards.DoVisible(); }
 
     SharedState &state() { return m_state; }
+    const StartOptions &options() const { return m_options; }
     ErrorReport &errors() { return m_errors; }
     Localisation &localisation() { return m_localisation; }
     BoardTables &tables() { return m_tables; }

@@ -156,14 +156,14 @@ void TestBrowser::pageMirrorsTheSignRows()
 // Reads the LED grid back from a screenshot and compares every dot with the sign's font.
 void TestBrowser::canvasDrawsTheSignDots()
 {
-    // The last row is wider than the sign: it widens the board, as in signsim's frames, and keeps its last digit.
+    // The last row is wider than the sign: it widens the board and keeps its last digit; trailing spaces do not.
     const QStringList rows{QStringLiteral("1 JONES"), QStringLiteral("305C 3.0"), QStringLiteral("  8½  8  7½"),
-                           QStringLiteral("7+      73.60")};
+                           QStringLiteral("7+      73.60"), QStringLiteral("8             ")};
     showPage(rows);
     const QStringList shown = m_dm->signModel().state().shownRows(QTime::currentTime());
     int characters = m_dm->state().DisplayCharacters;
     for (const QString &row : shown)
-        characters = std::max(characters, int(row.size()));
+        characters = std::max(characters, int(QString(row).remove(QRegularExpression(QStringLiteral(" +$"))).size()));
     QCOMPARE(characters, 13);
     const int rowCount = m_dm->state().DisplayRows;
     const int dotsWide = characters * (BitmapFont::Width + 1) + 1;

@@ -108,6 +108,7 @@ bool TestBrowser::runChromium(const QStringList &extraArguments, const QString &
                           QStringLiteral("--disable-background-networking"),
                           QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"),
+                          QStringLiteral("--no-proxy-server"),
                           QStringLiteral("--force-device-scale-factor=1"),
                           QStringLiteral("--user-data-dir=") + m_dir->filePath(QStringLiteral("chromium")),
                           QStringLiteral("--virtual-time-budget=5000")};

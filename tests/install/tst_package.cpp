@@ -88,9 +88,7 @@ void TestPackage::installedProgramShowsAPage()
     QProcess program;
     program.setWorkingDirectory(work.path()); // anywhere but beside the program
     program.start(installed("bin/lumenboard"),
-                  {"--headless", "--use-display", "--data-dir", work.filePath("data"), "--udp-port",
-                   QString::number(TestSupport::freeUdpPort()), "--scan-port",
-                   QString::number(TestSupport::freeUdpPort())});
+                  {"--headless", "--use-display", "--data-dir", work.filePath("data"), "--udp-port", "0"});
     QVERIFY(program.waitForStarted());
     program.write("test message\n");
 

@@ -162,11 +162,11 @@ void TestBrowser::canvasDrawsTheSignDots()
                            QStringLiteral("7+      73.60"), QStringLiteral("8             ")};
     showPage(rows);
     const QStringList shown = m_dm->signModel().state().shownRows(QTime::currentTime());
-    int characters = m_dm->state().DisplayCharacters;
+    int characters = m_dm->state().displayCharacters();
     for (const QString &row : shown)
         characters = std::max(characters, int(QString(row).remove(QRegularExpression(QStringLiteral(" +$"))).size()));
     QCOMPARE(characters, 13);
-    const int rowCount = m_dm->state().DisplayRows;
+    const int rowCount = m_dm->state().displayRows();
     const int dotsWide = characters * (BitmapFont::Width + 1) + 1;
     const int dotsHigh = rowCount * (BitmapFont::Height + 1) + 1;
 

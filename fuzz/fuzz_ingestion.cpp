@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.DataFolder = store.dir.path() + QLatin1Char('/');
     // Both decimal separators: recorders write "3.4" whatever the machine's settings.
     state.regional = size % 2 ? QLocale(QLocale::French, QLocale::France) : QLocale::c();
-    Ingestion ingestion(state, store.tables, [&state](int position) { state.setBoardStyle(BoardStyle(qMin(position, 2))); });
+    Ingestion ingestion(state, store.tables,
+                        [&state](int position) { state.setBoardStyle(BoardStyle(qMin(position, 2))); });
 
     QFile file(ingestion.updateFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -1,5 +1,6 @@
 #include "TDM.h"
 
+#include "ActionGuard.h"
 #include "Folders.h"
 #include "base/LumenError.h"
 #include "net/Configuration.h"
@@ -165,15 +166,10 @@ void TDM::GetUpdateFile(const QString &message)
 
 void TDM::transferFinished(bool ok, const QString &error)
 {
-    try {
-        if (!ok)
-            throw LumenError(error);
-        DoUpdate();
-    } catch (const LumenError &failure) {
-        m_errors.report(failure.text());
-    } catch (const std::exception &failure) {
-        m_errors.report(QString::fromLocal8Bit(failure.what()));
-    }
+    if (ok)
+        ActionGuard(m_errors).run([this] { DoUpdate(); });
+    else
+        m_errors.report(error);
     m_state.setUpdateIdle(true);
     // Messages that came during the transfer are taken up one per tick again.
     m_intake.resumeIfWaiting();

@@ -35,6 +35,50 @@
         <source>Live view at %1</source>
         <translation>Live view at %1</translation>
     </message>
+    <message id="IDS_3900">
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message id="IDS_3901">
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message id="IDS_3902">
+        <source>&amp;Scan for Hosts</source>
+        <translation>&amp;Scan for Hosts</translation>
+    </message>
+    <message id="IDS_3903">
+        <source>Available Hosts</source>
+        <translation>Available Hosts</translation>
+    </message>
+    <message id="IDS_3904">
+        <source>Normally</source>
+        <translation>Normally</translation>
+    </message>
+    <message id="IDS_3905">
+        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
+        <translation>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</translation>
+    </message>
+    <message id="IDS_3906">
+        <source>Parallel Events</source>
+        <translation>Parallel Events</translation>
+    </message>
+    <message id="IDS_3907">
+        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
+        <translation>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</translation>
+    </message>
+    <message id="IDS_3908">
+        <source>Broadcast address:</source>
+        <translation>Broadcast address:</translation>
+    </message>
+    <message id="IDS_3910">
+        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
+        <translation>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</translation>
+    </message>
+    <message id="IDS_3911">
+        <source>Host scan: cannot send to %1 port %2: %3</source>
+        <translation>Host scan: cannot send to %1 port %2: %3</translation>
+    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Error</translation>

@@ -35,6 +35,50 @@
         <source>Live view at %1</source>
         <translation>Vue en direct : %1</translation>
     </message>
+    <message id="IDS_3900">
+        <source>Hosts</source>
+        <translation>Hôtes</translation>
+    </message>
+    <message id="IDS_3901">
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message id="IDS_3902">
+        <source>&amp;Scan for Hosts</source>
+        <translation>Rechercher des hôtes</translation>
+    </message>
+    <message id="IDS_3903">
+        <source>Available Hosts</source>
+        <translation>Hôtes disponibles</translation>
+    </message>
+    <message id="IDS_3904">
+        <source>Normally</source>
+        <translation>Normalement</translation>
+    </message>
+    <message id="IDS_3905">
+        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
+        <translation>Il n&apos;est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce programme répondra à toute mise a jour via le LAN.</translation>
+    </message>
+    <message id="IDS_3906">
+        <source>Parallel Events</source>
+        <translation>Compétitions simultanées</translation>
+    </message>
+    <message id="IDS_3907">
+        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
+        <translation>Cependant, si vous lancez plus d&apos;une compétition en parallèle avec plus d&apos;une instance de Splashledger, vous devez sélectionner l&apos;hôte que programme doit &quot;écouter&quot;.</translation>
+    </message>
+    <message id="IDS_3908">
+        <source>Broadcast address:</source>
+        <translation>Adresse de broadcast : </translation>
+    </message>
+    <message id="IDS_3910">
+        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
+        <translation>Recherche des hôtes : « %1 » n&apos;est pas une adresse IPv4 ; aucun poste de saisie ne peut répondre.</translation>
+    </message>
+    <message id="IDS_3911">
+        <source>Host scan: cannot send to %1 port %2: %3</source>
+        <translation>Recherche des hôtes : envoi impossible vers %1, port %2 : %3</translation>
+    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Erreur</translation>

@@ -35,6 +35,8 @@ void TestCommandLine::endsAtOnceNamingTheCause_data()
                                        << QStringList{"--sign-timeout", "'-5'"};
     QTest::newRow("time-out not a number")
         << QStringList{"--xfer-timeout", "5s"} << false << 2 << QStringList{"--xfer-timeout", "'5s'"};
+    QTest::newRow("broadcast not an address")
+        << QStringList{"--broadcast", "pool.local"} << false << 2 << QStringList{"--broadcast", "'pool.local'", "IPv4"};
     QTest::newRow("empty data folder") << QStringList{"--data-dir", ""} << false << 2 << QStringList{"--data-dir"};
     QTest::newRow("missing value") << QStringList{"--udp-port"} << false << 2 << QStringList{"udp-port", "--help"};
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << 2 << QStringList{"frobnicate", "--help"};
@@ -43,8 +45,8 @@ void TestCommandLine::endsAtOnceNamingTheCause_data()
     QTest::newRow("extra words") << QStringList{"--headless", "start", "now"} << false << 2
                                  << QStringList{"'start'", "'now'"};
     QTest::newRow("help") << QStringList{"--help"} << false << 0
-                          << QStringList{"--data-dir", "--udp-port", "--use-display", "display",
-                                         "brightness", "quit",       "Orvex/SLUtils"};
+                          << QStringList{"--data-dir", "--udp-port",    "--use-display", "display",       "brightness",
+                                         "quit",       "Orvex/SLUtils", "--broadcast",   "scan [ADDRESS]"};
     QTest::newRow("version") << QStringList{"--version"} << false << 0
                              << QStringList{"Lumenboard v " LUMENBOARD_VERSION};
     QTest::newRow("data folder is a file")

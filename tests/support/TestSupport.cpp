@@ -51,6 +51,8 @@ StartOptions testOptions(const QString &folder)
     o.udpPort = 0;
     o.xferPort = 0;
     o.scanPort = 0;
+    // The computed broadcast address is on the machine's real network: a test's scan stays on loopback.
+    o.broadcastIP = QStringLiteral("127.255.255.255");
     o.replyPort = 0;
     return o;
 }

@@ -23,6 +23,7 @@ quint16 startListeningTool(QProcess &process, const QString &program, const QStr
 // Start options for a core under test in folder: data in folder/data, program files in folder/program.
 // The listener takes a port the system picks (read it from TDM::listener()); the peers' ports are 0, so
 // nothing reaches a real recorder that holds the default ports. Tests that need a peer set its port.
+// The host scan goes to 127.255.255.255, never to the local network's broadcast address.
 StartOptions testOptions(const QString &folder);
 
 // Binds socket to 127.0.0.1 on a port the system picks, without listening: while the socket lives, the

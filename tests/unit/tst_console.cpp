@@ -5,6 +5,7 @@
 #include "app/LineReader.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
+#include "pages/Board.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -123,6 +124,13 @@ void TestConsole::parse_data()
     row("test", QStringLiteral("test next"), Kind::Test, int(Sample::Next));
     row("host", QStringLiteral("host Pool-PC"), Kind::Host, 0, false, QStringLiteral("Pool-PC"));
     row("host all", QStringLiteral("host ALL"), Kind::Host);
+    row("rows", QStringLiteral("rows 12"), Kind::Rows, 12);
+    row("chars", QStringLiteral("CHARS 16"), Kind::Chars, 16);
+    row("language", QStringLiteral("language"), Kind::Language);
+    row("scoreboard", QStringLiteral("scoreboard"), Kind::Scoreboard);
+    row("scan", QStringLiteral("scan"), Kind::Scan);
+    row("scan to", QStringLiteral("scan 127.255.255.255"), Kind::Scan, 0, false, QStringLiteral("127.255.255.255"));
+    row("hosts", QStringLiteral("hosts"), Kind::Hosts);
     row("status", QStringLiteral("status"), Kind::Status);
     row("help", QStringLiteral("help"), Kind::Help);
     row("quit", QStringLiteral("quit"), Kind::Quit);
@@ -141,6 +149,12 @@ void TestConsole::parse_data()
     bad("port", QStringLiteral("port lan"), "usage: port");
     bad("half dollar", QStringLiteral("half $"), "usage: half");
     bad("half tilde", QStringLiteral("half ~x"), "usage: half");
+    bad("rows zero", QStringLiteral("rows 0"), "usage: rows N");
+    bad("chars too many", QStringLiteral("chars 100"), "usage: chars N");
+    bad("scan to a name", QStringLiteral("scan pool.local"), "usage: scan [ADDRESS]");
+    bad("scan to IPv6", QStringLiteral("scan ::1"), "usage: scan");
+    bad("scan to two", QStringLiteral("scan 127.0.0.1 127.0.0.2"), "usage: scan");
+    bad("language takes no word", QStringLiteral("language fr"), "usage: language");
     bad("test name", QStringLiteral("test everything"), "usage: test NAME");
     bad("control bytes", QString::fromUtf8("\x01\x02\xff\x7f"), "unknown command \"????\"");
     bad("long line", QString(5000, u'z'), "...\"");
@@ -248,7 +262,34 @@ void TestConsole::sessionDrivesTheControls()
          {"style 2 (dual events)", "brightness 5 (Low) colour 373737", "display on", "port wired", "interval 300 ms",
           "memory 12", "textfile 7", "half a", "logo on (initialised: yes)", "host all", "text file running: C"})
         QVERIFY2(status.filter(QLatin1String(line)).size() == 1, line);
-    QCOMPARE(run(s, QStringLiteral("help")).size(), 16);
+    QCOMPARE(run(s, QStringLiteral("help")).size(), 22);
+
+    QCOMPARE(run(s, QStringLiteral("rows 8")), QStringList{QStringLiteral("rows 8")});
+    QCOMPARE(run(s, QStringLiteral("chars 16")), QStringList{QStringLiteral("chars 16")});
+    QCOMPARE(state.displayRows(), 8);
+    QCOMPARE(state.displayCharacters(), 16);
+    // No "Language" in the settings file: French, so the toggle gives English and its manual.
+    QCOMPARE(run(s, QStringLiteral("language")),
+             QStringList{QStringLiteral("language english (help: %1manual/en/index.html)").arg(state.ProgramFolder)});
+    QCOMPARE(state.language(), InterfaceLanguage::English);
+    Board *dual = s.dm->styleChoice().boardForStyle(BoardStyle::DualEvents);
+    QCOMPARE(run(s, QStringLiteral("scoreboard")),
+             QStringList{QStringLiteral("scoreboard: %1 shown at 20, 20").arg(dual->caption())});
+    QVERIFY(dual->isOpen());
+
+    const QStringList hosts = run(s, QStringLiteral("hosts"));
+    QCOMPARE(hosts.mid(0, 3), (QStringList{"heard: none", "choice: *All, Pool-PC", "host all"}));
+    QVERIFY2(hosts.value(3).startsWith(QStringLiteral("scan: to 127.255.255.255 port 0 (local ")),
+             qPrintable(hosts.value(3)));
+    // The test's scan port is 0: the send fails (reported once), and the scan still ends with its reply.
+    QCOMPARE(run(s, QStringLiteral("scan 127.0.0.1")),
+             QStringList{QStringLiteral("scan: HELLO to 127.0.0.1 port 0; answers in 2 s")});
+    QCOMPARE(state.BroadcastIP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(run(s, QStringLiteral("scan")),
+             QStringList{QStringLiteral("scan: already running; its answers come at its end")});
+    s.replies.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(s.replies, QStringList{QStringLiteral("scan: 0 host(s) answered; host all")}, 5000);
+    QCOMPARE(run(s, QStringLiteral("hosts")).value(1), QStringLiteral("choice: *All"));
 
     QSignalSpy quit(s.console.get(), &Console::quitRequested);
     QCOMPARE(run(s, QStringLiteral("quit")), QStringList{QStringLiteral("quit: shutting down")});

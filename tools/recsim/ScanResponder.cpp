@@ -31,11 +31,13 @@ ScanResponder::ScanResponder(const QStringList &hosts, quint16 replyPort, QObjec
 
 bool ScanResponder::listen(const QHostAddress &address, quint16 port)
 {
-    if (!m_socket.bind(address, port))
+    // Shared, so several recorders on one machine can each answer the same broadcast scan.
+    const auto mode = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
+    if (!m_socket.bind(address, port, mode))
         return false;
     const QHostAddress broadcast = broadcastFor(address);
     if (!broadcast.isNull())
-        m_broadcastSocket.bind(broadcast, m_socket.localPort());
+        m_broadcastSocket.bind(broadcast, m_socket.localPort(), mode);
     return true;
 }
 

@@ -114,6 +114,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         {QStringLiteral("xfer-port"), QStringLiteral("TCP port of the recorders' update files (58291)."),
          QStringLiteral("N")},
         {QStringLiteral("scan-port"), QStringLiteral("UDP port of the host scan (58092)."), QStringLiteral("N")},
+        {QStringLiteral("broadcast"), QStringLiteral("Address of the host scan (the local network's x.y.z.255)."),
+         QStringLiteral("ADDRESS")},
         {QStringLiteral("reply-port"), QStringLiteral("UDP port of the scoreboard reply (58091)."),
          QStringLiteral("N")},
         {QStringLiteral("sign-timeout"), QStringLiteral("Time-out of one send to the sign, in ms (2000)."),
@@ -167,6 +169,12 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
          }) {
         if (!error.isEmpty())
             return usageError(error);
+    }
+    if (parser.isSet(QStringLiteral("broadcast"))) {
+        o.broadcastIP = parser.value(QStringLiteral("broadcast"));
+        const QHostAddress address(o.broadcastIP);
+        if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol)
+            return usageError(badValue(QStringLiteral("broadcast"), o.broadcastIP, QStringLiteral("an IPv4 address")));
     }
     if (const QString error = readWebOptions(parser, o); !error.isEmpty())
         return usageError(error);

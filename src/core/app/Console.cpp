@@ -2,6 +2,7 @@
 
 #include "MainControls.h"
 #include "TDM.h"
+#include "pages/Board.h"
 
 #include <cstdio>
 
@@ -15,6 +16,17 @@ const char *const styleNames[] = {"one event", "circuit event", "dual events"};
 QString onOff(bool on)
 {
     return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString languageName(InterfaceLanguage language)
+{
+    switch (language) {
+    case InterfaceLanguage::English:
+        return QStringLiteral("english");
+    case InterfaceLanguage::French:
+        return QStringLiteral("french");
+    }
+    return QStringLiteral("code %1").arg(int(language));
 }
 
 QString levelName(int level)
@@ -34,6 +46,12 @@ Console::Console(TDM &dm, MainControls &controls, QObject *parent)
         std::fflush(stdout);
     })
 {
+    connect(&dm.hostScan(), &HostScan::finished, this, [this] {
+        if (m_scanAsked) {
+            m_scanAsked = false;
+            print({scanResult()});
+        }
+    });
     connect(&m_reader, &LineReader::lineRead, this,
             [this](const QByteArray &line) { handleLine(QString::fromUtf8(line)); });
     connect(&m_reader, &LineReader::lineTooLong, this,
@@ -129,6 +147,22 @@ QStringList Console::execute(const ConsoleCommand &c)
         return runTest(c.page);
     case Kind::Host:
         return {follow(c.text)};
+    case Kind::Rows:
+        m_controls.SeRowsChange(c.number);
+        return {QStringLiteral("rows %1").arg(s.displayRows())};
+    case Kind::Chars:
+        m_controls.SeCharsChange(c.number);
+        return {QStringLiteral("chars %1").arg(s.displayCharacters())};
+    case Kind::Language:
+        if (const QString error = m_controls.SpTBXItemLanguageClick(); !error.isEmpty())
+            return {QStringLiteral("error: language: ") + error};
+        return {QStringLiteral("language %1 (help: %2)").arg(languageName(s.language()), s.HelpProgram)};
+    case Kind::Scoreboard:
+        return {showScoreboard()};
+    case Kind::Scan:
+        return {scan(c.text)};
+    case Kind::Hosts:
+        return hosts();
     case Kind::Status:
         return status();
     case Kind::Help:
@@ -205,6 +239,69 @@ QString Console::follow(const QString &host)
     const QString followed = m_dm.state().selectedHost();
     return QStringLiteral("host ") + ConsoleCommand::printable(followed)
         + (heard ? QString() : QStringLiteral(" (not heard yet)"));
+}
+
+QString Console::showScoreboard()
+{
+    const SharedState &s = m_dm.state();
+    Board *board = m_dm.styleChoice().boardForStyle(s.boardStyle());
+    if (!board)
+        return QStringLiteral("scoreboard: no board for style %1").arg(int(s.boardStyle()));
+    if (const QString error = m_controls.DisplayTBItemClick(); !error.isEmpty())
+        return QStringLiteral("error: scoreboard: ") + error;
+    return QStringLiteral("scoreboard: %1 shown at %2, %3").arg(board->caption()).arg(s.BoardLeft).arg(s.BoardTop);
+}
+
+QString Console::scan(const QString &address)
+{
+    HostScan &scan = m_dm.hostScan();
+    if (scan.isRunning())
+        return QStringLiteral("scan: already running; its answers come at its end");
+    SharedState &s = m_dm.state();
+    if (!address.isEmpty())
+        s.BroadcastIP = address;
+    m_scanAsked = true;
+    scan.TBXItemScanClick();
+    return QStringLiteral("scan: HELLO to %1 port %2; answers in %3 s")
+        .arg(ConsoleCommand::printable(s.BroadcastIP))
+        .arg(scan.port())
+        .arg(HostScan::AnswerMs / 1000);
+}
+
+QString Console::scanResult() const
+{
+    const QStringList &heard = m_dm.HostList().items();
+    QStringList names;
+    for (const QString &host : heard)
+        names.append(ConsoleCommand::printable(host));
+    const QString host = m_dm.state().selectedHost();
+    return QStringLiteral("scan: %1 host(s) answered%2; host %3")
+        .arg(heard.size())
+        .arg(names.isEmpty() ? QString() : QStringLiteral(": ") + names.join(QStringLiteral(", ")))
+        .arg(host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host));
+}
+
+QStringList Console::hosts() const
+{
+    const SharedState &s = m_dm.state();
+    const HostChoice &choice = m_dm.hostChoice();
+    const QStringList items = choice.items();
+    QStringList shown;
+    for (int i = 0; i < items.size(); ++i)
+        shown.append((i == choice.marked() ? QStringLiteral("*") : QString()) + ConsoleCommand::printable(items.at(i)));
+    QStringList heard;
+    for (const QString &host : m_dm.HostList().items())
+        heard.append(ConsoleCommand::printable(host));
+    const QString host = s.selectedHost();
+    return {
+        QStringLiteral("heard: ") + (heard.isEmpty() ? QStringLiteral("none") : heard.join(QStringLiteral(", "))),
+        QStringLiteral("choice: ") + shown.join(QStringLiteral(", ")),
+        QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
+        QStringLiteral("scan: to %1 port %2 (local %3)%4")
+            .arg(ConsoleCommand::printable(s.BroadcastIP))
+            .arg(m_dm.hostScan().port())
+            .arg(s.LocalIP, m_dm.hostScan().isRunning() ? QStringLiteral(", running") : QString()),
+    };
 }
 
 QString Console::queuedSince(qsizetype before) const

@@ -38,6 +38,11 @@ signals:
 private:
     QStringList runTest(ConsoleCommand::Page page);
     QString follow(const QString &host);
+    QString showScoreboard();
+    // The reply comes at once, the answers when the scan ends.
+    QString scan(const QString &address);
+    QString scanResult() const;
+    QStringList hosts() const;
     QString queuedSince(qsizetype before) const;
     void print(const QStringList &lines) const;
 
@@ -46,4 +51,5 @@ private:
     LineReader m_reader;
     Output m_output;
     bool m_quitting = false;
+    bool m_scanAsked = false;
 };

@@ -2,6 +2,8 @@
 
 #include "MainControls.h"
 
+#include <QHostAddress>
+
 #include <array>
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 using Kind = ConsoleCommand::Kind;
 using Page = ConsoleCommand::Page;
 
-enum class Argument { None, Number, OnOff, Port, Text, TestPage, Host };
+enum class Argument { None, Number, OnOff, Port, Text, TestPage, Host, OptionalAddress };
 
 struct Grammar
 {
@@ -21,7 +23,7 @@ struct Grammar
     const char *usage = "";
 };
 
-const std::array<Grammar, 16> grammar = {{
+const std::array<Grammar, 22> grammar = {{
     {"init", Kind::Init, Argument::None, 0, 0, "init: lay out the sign (memory, clock, text files)"},
     {"brightness", Kind::Brightness, Argument::Number, 0, 5, "brightness N: 0 High .. 5 Low"},
     {"style", Kind::Style, Argument::Number, 0, 2, "style N: 0 one event, 1 circuit event, 2 dual events"},
@@ -39,6 +41,15 @@ const std::array<Grammar, 16> grammar = {{
     {"test", Kind::Test, Argument::TestPage, 0, 0,
      "test NAME: clear, message, dive, synchro, result, blank, all, next, logo"},
     {"host", Kind::Host, Argument::Host, 0, 0, "host NAME|all: the recorder to follow"},
+    {"hosts", Kind::Hosts, Argument::None, 0, 0, "hosts: the recorders heard, the choice and the scan's address"},
+    {"scan", Kind::Scan, Argument::OptionalAddress, 0, 0,
+     "scan [ADDRESS]: ask the recorders to answer (HELLO to ADDRESS, else the broadcast address)"},
+    {"rows", Kind::Rows, Argument::Number, ConsoleCommand::RowsMin, ConsoleCommand::RowsMax,
+     "rows N: rows of a page, 1 .. 99 (from the next page)"},
+    {"chars", Kind::Chars, Argument::Number, ConsoleCommand::CharsMin, ConsoleCommand::CharsMax,
+     "chars N: characters of a row, 1 .. 99 (from the next page)"},
+    {"language", Kind::Language, Argument::None, 0, 0, "language: switch between English and French"},
+    {"scoreboard", Kind::Scoreboard, Argument::None, 0, 0, "scoreboard: show the board of the style"},
     {"status", Kind::Status, Argument::None, 0, 0, "status: settings and state"},
     {"help", Kind::Help, Argument::None, 0, 0, "help: this list"},
     {"quit", Kind::Quit, Argument::None, 0, 0, "quit: shut down"},
@@ -104,6 +115,12 @@ bool readArgument(const Grammar &g, const QString &word, ConsoleCommand &command
     case Argument::Host:
         command.text = lower == QStringLiteral("all") ? QString() : word;
         return true;
+    case Argument::OptionalAddress: {
+        // Only a written-out IPv4 address: a name would need a look-up, and a scan never waits for one.
+        const QHostAddress address(word);
+        command.text = word;
+        return word.isEmpty() || (!address.isNull() && address.protocol() == QAbstractSocket::IPv4Protocol);
+    }
     }
     return false;
 }
@@ -132,9 +149,10 @@ ConsoleCommand ConsoleCommand::parse(const QString &line)
         if (name != QLatin1String(g.name))
             continue;
         const qsizetype expected = g.argument == Argument::None ? 1 : 2;
+        const bool optional = g.argument == Argument::OptionalAddress && words.size() == 1;
         ConsoleCommand command;
         command.kind = g.kind;
-        if (words.size() != expected || !readArgument(g, words.value(1), command))
+        if ((words.size() != expected && !optional) || !readArgument(g, words.value(1), command))
             return failed(QStringLiteral("usage: %1").arg(QLatin1String(g.usage)));
         return command;
     }

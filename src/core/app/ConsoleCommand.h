@@ -21,17 +21,28 @@ struct ConsoleCommand
         Logo,
         Test,
         Host,
+        Rows,
+        Chars,
+        Language,
+        Scoreboard,
+        Scan,
+        Hosts,
         Status,
         Help,
         Quit,
     };
+    // Spin edits of the window take any number; the console keeps to what a sign can show.
+    static constexpr int RowsMin = 1, RowsMax = 99;
+    static constexpr int CharsMin = 1, CharsMax = 99;
+
     enum class Page { Clear, Message, Dive, Synchro, Result, Blank, All, Next, Logo };
 
     Kind kind = Kind::None;
-    int number = 0; // brightness level, style, interval, memory, text file pauses; port: 0 wifi, 1 wired
+    int number
+        = 0; // brightness level, style, interval, memory, text file pauses, rows, characters; port: 0 wifi, 1 wired
     bool on = false;
     Page page = Page::Clear;
-    QString text; // the half sign; the host name, empty for all hosts
+    QString text; // the half sign; the host name, empty for all hosts; the scan's address, empty for BroadcastIP
     QString error; // why the line is not a command; empty when it is one
 
     bool ok() const { return error.isEmpty(); }

@@ -47,6 +47,25 @@ QString findProgramFolder(const QString &executableFolder)
     throw LumenError(qtTrId("IDS_3600").arg(firstScript, candidates.join(QStringLiteral(", "))));
 }
 
+QString manualPath(const QString &programFolder, InterfaceLanguage language)
+{
+    const QLatin1String code(language == InterfaceLanguage::French ? "fr" : "en");
+    return withSeparator(programFolder) + QStringLiteral("manual/%1/index.html").arg(code);
+}
+
+QString helpProgram(const QString &programFolder, InterfaceLanguage language, const QString &current)
+{
+    switch (language) {
+    case InterfaceLanguage::English:
+        return manualPath(programFolder, language);
+    case InterfaceLanguage::French: {
+        const QString french = manualPath(programFolder, language);
+        return QFileInfo::exists(french) ? french : current;
+    }
+    }
+    return current;
+}
+
 void makeFolder(const QString &folder)
 {
     const QFileInfo info(folder);

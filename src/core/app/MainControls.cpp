@@ -1,5 +1,6 @@
 #include "MainControls.h"
 
+#include "Folders.h"
 #include "TDM.h"
 #include "pages/Board.h"
 
@@ -53,6 +54,24 @@ QString MainControls::setBrightness(int level)
 QString MainControls::testPage(void (TestPages::*click)())
 {
     return run([this, click] { (m_testPages.*click)(); });
+}
+
+QString MainControls::SpTBXItemLanguageClick()
+{
+    return run([this] {
+        SharedState &s = m_dm.state();
+        InterfaceLanguage language = s.language();
+        if (language == InterfaceLanguage::English)
+            language = InterfaceLanguage::French;
+        else if (language == InterfaceLanguage::French)
+            language = InterfaceLanguage::English;
+        else
+            return; // a stored code that is neither stays as it is
+        s.setLanguage(language);
+        s.HelpProgram = Folders::helpProgram(s.ProgramFolder, language, s.HelpProgram);
+        m_dm.localisation().setLanguage(language);
+        emit changed();
+    });
 }
 
 QString MainControls::updateBoard(Board &board)

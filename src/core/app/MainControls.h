@@ -39,6 +39,8 @@ public:
     QString setBrightness(int level);
     // One of the TestPages labels, e.g. &TestPages::LblDiveClick.
     QString testPage(void (TestPages::*click)());
+    // The language toggle: English <-> French, the Help button's manual with it, every part re-captioned.
+    QString SpTBXItemLanguageClick();
     // A board window asks for its page again.
     QString updateBoard(Board &board);
 

@@ -12,6 +12,7 @@ struct StartOptions
     quint16 udpPort = 58091;
     quint16 xferPort = 58291;
     quint16 scanPort = 58092;
+    QString broadcastIP; // empty: the local address's network (x.y.z.255)
     quint16 replyPort = 58091;
     int signTimeoutMs = 2000;
     int xferTimeoutMs = 5000;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -33,6 +32,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter})
     , m_styleChoice(m_state, m_boards)
     , m_hostChoice(m_state)
+    , m_hostScan(m_state, m_HostList, m_hostChoice)
     , m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); })
     , m_transfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
@@ -43,6 +43,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
+    connect(&m_hostScan, &HostScan::sendFailed, &m_errors, &ErrorReport::report);
     m_intake.setHandlers({
         [this](const QString &message) { GetUpdateFile(message); },
         [this](const QString &message) { DoConfiguration(message); },
@@ -62,7 +63,7 @@ void TDM::findFolders()
     m_state.ProgramFolder = m_options.programDir.isEmpty()
         ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
         : withSeparator(m_options.programDir);
-    m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("Lumenboard_Help.exe");
+    m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, InterfaceLanguage::English, {});
     m_state.VersionText = ObtainVersionInfo();
 
     const QString dataFolder = m_options.dataDir.isEmpty() ? Folders::defaultDataFolder() : m_options.dataDir;
@@ -99,14 +100,18 @@ void TDM::DataModuleCreate()
     m_settingsRead = true;
     m_listener.start(m_options.udpPort, m_options.replyPort);
     m_localisation.setLanguage(m_state.language());
-    if (m_state.language() == InterfaceLanguage::French
-        && QFile::exists(m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe")))
-        m_state.HelpProgram = m_state.ProgramFolder + QStringLiteral("LumenboardFR_Help.exe");
+    if (m_state.language() == InterfaceLanguage::French)
+        m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, m_state.language(), m_state.HelpProgram);
     m_state.BrightnessColour = m_state.lumiere(m_state.lumIndex());
 
     m_state.setUseDisplay(m_options.useDisplay);
     if (m_options.logging)
         setLoggingOn(true);
+
+    // The host window's creation: the addresses of the scan, headless too.
+    m_state.BroadcastIP = m_options.broadcastIP;
+    m_hostScan.setPort(m_options.scanPort);
+    m_hostScan.FormCreate();
 }
 
 void TDM::setLoggingOn(bool on)

@@ -13,6 +13,7 @@
 #include "display/SignOutput.h"
 #include "display/TcpSignLink.h"
 #include "net/HostChoice.h"
+#include "net/HostScan.h"
 #include "net/MessageIntake.h"
 #include "net/UdpListener.h"
 #include "net/UpdateTransfer.h"
@@ -67,6 +68,9 @@ public:
     SignModel &signModel() { return m_signModel; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
+    HostScan &hostScan() { return m_hostScan; }
+    // Recorder hosts heard, sorted; a scan clears it and the listener's "SPLASHLEDGER" answers fill it.
+    const SortedStringList &HostList() const { return m_HostList; }
     UdpListener &listener() { return m_listener; }
 
 private:
@@ -91,6 +95,7 @@ private:
     Boards m_boards;
     StyleChoice m_styleChoice;
     HostChoice m_hostChoice;
+    HostScan m_hostScan;
     Ingestion m_ingestion;
     UpdateTransfer m_transfer;
     MessageIntake m_intake;

@@ -33,6 +33,13 @@ void HostChoice::append(const QString &host)
     emit changed();
 }
 
+void HostChoice::clear()
+{
+    m_hosts.clear();
+    m_marked = -1;
+    emit changed();
+}
+
 int HostChoice::indexOf(const QString &host) const
 {
     const QStringList all = items();

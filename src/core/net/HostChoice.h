@@ -21,6 +21,8 @@ public:
     // -1 leaves no item marked and runs nothing; beyond the last item marks the last one.
     void setMarked(int index);
     void append(const QString &host);
+    // A scan starts: "All" alone and nothing marked, so nothing runs and SelectedHost stays.
+    void clear();
     // Case ignored; 0 for a host spelt like "All".
     int indexOf(const QString &host) const;
 

@@ -71,6 +71,7 @@ public:
     HostScan &hostScan() { return m_hostScan; }
     // Recorder hosts heard, sorted; a scan clears it and the listener's "SPLASHLEDGER" answers fill it.
     const SortedStringList &HostList() const { return m_HostList; }
+    Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
 
 private:

@@ -141,13 +141,13 @@ void TfrmHosts::retranslate()
     m_rgpHosts->setTitle(qtTrId("IDS_3903"));
     //% "Normally"
     m_lbl1->setText(qtTrId("IDS_3904"));
-    //% "It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the
-    //LAN"
+    //% "It is not necessary to select a Host above. With no selection, this program will respond to all "
+    //% "Updates on the LAN"
     m_lbl3->setText(qtTrId("IDS_3905"));
     //% "Parallel Events"
     m_lbl2->setText(qtTrId("IDS_3906"));
-    //% "However, if you are running more than one event in parallel with more than one copy of Splashledger, you should
-    //select the Host to which this program should 'listen'."
+    //% "However, if you are running more than one event in parallel with more than one copy of Splashledger, "
+    //% "you should select the Host to which this program should 'listen'."
     m_lbl4->setText(qtTrId("IDS_3907"));
     //% "Broadcast address:"
     m_lblBroadcastIP->setText(qtTrId("IDS_3908"));

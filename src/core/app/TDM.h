@@ -20,6 +20,7 @@
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
 
+#include <QDateTime>
 #include <QObject>
 
 // The data module: owns the board tables, the network parts, the timers, the shared lists and
@@ -68,6 +69,11 @@ public:
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
     UdpListener &listener() { return m_listener; }
+    // When the last update was loaded; null until the first.
+    QDateTime lastUpdate() const { return m_lastUpdate; }
+
+signals:
+    void updateLoaded(const QDateTime &when);
 
 private:
     void findFolders();
@@ -95,4 +101,5 @@ private:
     UpdateTransfer m_transfer;
     MessageIntake m_intake;
     UdpListener m_listener;
+    QDateTime m_lastUpdate;
 };

@@ -68,6 +68,7 @@ public:
     SignModel &signModel() { return m_signModel; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
+    Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
     // When the last update was loaded; null until the first.
     QDateTime lastUpdate() const { return m_lastUpdate; }

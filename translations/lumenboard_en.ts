@@ -135,6 +135,214 @@
         <source>Medal Presentation</source>
         <translation>Medal Presentation</translation>
     </message>
+    <message id="IDS_3500">
+        <source>ScoreBoard Style</source>
+        <translation>ScoreBoard Style</translation>
+    </message>
+    <message id="IDS_3501">
+        <source>One event</source>
+        <translation>One event</translation>
+    </message>
+    <message id="IDS_3502">
+        <source>Circuit event</source>
+        <translation>Circuit event</translation>
+    </message>
+    <message id="IDS_3503">
+        <source>Dual events</source>
+        <translation>Dual events</translation>
+    </message>
+    <message id="IDS_3504">
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="IDS_3505">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="IDS_3506">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="IDS_3507">
+        <source>TCP connection</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message id="IDS_3508">
+        <source>Local IP : </source>
+        <translation>Local IP : </translation>
+    </message>
+    <message id="IDS_3509">
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message id="IDS_3510">
+        <source>Half character</source>
+        <translation>Half character</translation>
+    </message>
+    <message id="IDS_3511">
+        <source>Rows</source>
+        <translation>Rows</translation>
+    </message>
+    <message id="IDS_3512">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="IDS_3513">
+        <source>Use logo</source>
+        <translation>Use logo</translation>
+    </message>
+    <message id="IDS_3514">
+        <source>Use the Display</source>
+        <translation>Use the Display</translation>
+    </message>
+    <message id="IDS_3515">
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message id="IDS_3516">
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message id="IDS_3517">
+        <source>Text file</source>
+        <translation>Text file</translation>
+    </message>
+    <message id="IDS_3518">
+        <source>Use Logging</source>
+        <translation>Use Logging</translation>
+    </message>
+    <message id="IDS_3519">
+        <source>Open Log folder</source>
+        <translation>Open Log folder</translation>
+    </message>
+    <message id="IDS_3520">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="IDS_3521">
+        <source>Initialise</source>
+        <translation>Initialise</translation>
+    </message>
+    <message id="IDS_3522">
+        <source>Scoreboard</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message id="IDS_3523">
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message id="IDS_3524">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="IDS_3525">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDS_3530">
+        <source>Test Messages</source>
+        <translation>Test Messages</translation>
+    </message>
+    <message id="IDS_3531">
+        <source>Text file A</source>
+        <translation>Text file A</translation>
+    </message>
+    <message id="IDS_3532">
+        <source>Clear the display</source>
+        <translation>Clear the display</translation>
+    </message>
+    <message id="IDS_3533">
+        <source>Send a message</source>
+        <translation>Send a message</translation>
+    </message>
+    <message id="IDS_3534">
+        <source>Send individual dive</source>
+        <translation>Send individual dive</translation>
+    </message>
+    <message id="IDS_3535">
+        <source>Send synchro dive</source>
+        <translation>Send synchro dive</translation>
+    </message>
+    <message id="IDS_3536">
+        <source>Send result</source>
+        <translation>Send result</translation>
+    </message>
+    <message id="IDS_3537">
+        <source>Blank test</source>
+        <translation>Blank test</translation>
+    </message>
+    <message id="IDS_3538">
+        <source>Send All to A</source>
+        <translation>Send All to A</translation>
+    </message>
+    <message id="IDS_3539">
+        <source>Text file B</source>
+        <translation>Text file B</translation>
+    </message>
+    <message id="IDS_3540">
+        <source>Send next event</source>
+        <translation>Send next event</translation>
+    </message>
+    <message id="IDS_3541">
+        <source>Text file C</source>
+        <translation>Text file C</translation>
+    </message>
+    <message id="IDS_3542">
+        <source>Show the logo</source>
+        <translation>Show the logo</translation>
+    </message>
+    <message id="IDS_3550">
+        <source>Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message id="IDS_3551">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="IDS_3552">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="IDS_3553">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="IDS_3554">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="IDS_3560">
+        <source>Initialising the sign: %v of %m packets</source>
+        <translation>Initialising the sign: %v of %m packets</translation>
+    </message>
+    <message id="IDS_3561">
+        <source>Display on: pages are sent to the sign</source>
+        <translation>Display on: pages are sent to the sign</translation>
+    </message>
+    <message id="IDS_3562">
+        <source>Display off: nothing reaches the sign</source>
+        <translation>Display off: nothing reaches the sign</translation>
+    </message>
+    <message id="IDS_3563">
+        <source>Sign: %1 port %2 (%3)</source>
+        <translation>Sign: %1 port %2 (%3)</translation>
+    </message>
+    <message id="IDS_3564">
+        <source>Following every recorder</source>
+        <translation>Following every recorder</translation>
+    </message>
+    <message id="IDS_3565">
+        <source>Following the recorder %1</source>
+        <translation>Following the recorder %1</translation>
+    </message>
+    <message id="IDS_3566">
+        <source>No update received yet</source>
+        <translation>No update received yet</translation>
+    </message>
+    <message id="IDS_3567">
+        <source>Last update received at %1</source>
+        <translation>Last update received at %1</translation>
+    </message>
     <message id="IDS_3600">
         <source>Cannot find the program's files: %1 is in none of %2</source>
         <translation>Cannot find the program's files: %1 is in none of %2</translation>

@@ -135,6 +135,214 @@
         <source>Medal Presentation</source>
         <translation>Présentation des médailles</translation>
     </message>
+    <message id="IDS_3500">
+        <source>ScoreBoard Style</source>
+        <translation>Type de tableau d&apos;affichage</translation>
+    </message>
+    <message id="IDS_3501">
+        <source>One event</source>
+        <translation>Un concours</translation>
+    </message>
+    <message id="IDS_3502">
+        <source>Circuit event</source>
+        <translation>Circuit concours</translation>
+    </message>
+    <message id="IDS_3503">
+        <source>Dual events</source>
+        <translation>Double concours</translation>
+    </message>
+    <message id="IDS_3504">
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message id="IDS_3505">
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message id="IDS_3506">
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message id="IDS_3507">
+        <source>TCP connection</source>
+        <translation>Connexion TCP</translation>
+    </message>
+    <message id="IDS_3508">
+        <source>Local IP : </source>
+        <translation>IP locale : </translation>
+    </message>
+    <message id="IDS_3509">
+        <source>Font size</source>
+        <translation>Taille de la police</translation>
+    </message>
+    <message id="IDS_3510">
+        <source>Half character</source>
+        <translation>Symbole de demi</translation>
+    </message>
+    <message id="IDS_3511">
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message id="IDS_3512">
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message id="IDS_3513">
+        <source>Use logo</source>
+        <translation>Utiliser le logo</translation>
+    </message>
+    <message id="IDS_3514">
+        <source>Use the Display</source>
+        <translation>Utiliser le LED</translation>
+    </message>
+    <message id="IDS_3515">
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message id="IDS_3516">
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message id="IDS_3517">
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message id="IDS_3518">
+        <source>Use Logging</source>
+        <translation>Écrire dans le journal</translation>
+    </message>
+    <message id="IDS_3519">
+        <source>Open Log folder</source>
+        <translation>Ouvrir le dossier de journal</translation>
+    </message>
+    <message id="IDS_3520">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="IDS_3521">
+        <source>Initialise</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message id="IDS_3522">
+        <source>Scoreboard</source>
+        <translation>Tableau d&apos;affichage</translation>
+    </message>
+    <message id="IDS_3523">
+        <source>Hosts</source>
+        <translation>Hôtes</translation>
+    </message>
+    <message id="IDS_3524">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="IDS_3525">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDS_3530">
+        <source>Test Messages</source>
+        <translation>Messages d&apos;essai</translation>
+    </message>
+    <message id="IDS_3531">
+        <source>Text file A</source>
+        <translation>Fichier texte A</translation>
+    </message>
+    <message id="IDS_3532">
+        <source>Clear the display</source>
+        <translation>Effacer l&apos;affichage</translation>
+    </message>
+    <message id="IDS_3533">
+        <source>Send a message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message id="IDS_3534">
+        <source>Send individual dive</source>
+        <translation>Envoyer plongée individuelle</translation>
+    </message>
+    <message id="IDS_3535">
+        <source>Send synchro dive</source>
+        <translation>Envoyer plongée synchro</translation>
+    </message>
+    <message id="IDS_3536">
+        <source>Send result</source>
+        <translation>Envoyer résultat</translation>
+    </message>
+    <message id="IDS_3537">
+        <source>Blank test</source>
+        <translation>Essai à blanc</translation>
+    </message>
+    <message id="IDS_3538">
+        <source>Send All to A</source>
+        <translation>Envoyer tous à A</translation>
+    </message>
+    <message id="IDS_3539">
+        <source>Text file B</source>
+        <translation>Fichier texte B</translation>
+    </message>
+    <message id="IDS_3540">
+        <source>Send next event</source>
+        <translation>Envoyer prochaine concours</translation>
+    </message>
+    <message id="IDS_3541">
+        <source>Text file C</source>
+        <translation>Fichier texte C</translation>
+    </message>
+    <message id="IDS_3542">
+        <source>Show the logo</source>
+        <translation>Montrer le logo</translation>
+    </message>
+    <message id="IDS_3550">
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message id="IDS_3551">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="IDS_3552">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="IDS_3553">
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="IDS_3554">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="IDS_3560">
+        <source>Initialising the sign: %v of %m packets</source>
+        <translation>Initialisation du panneau : %v paquets sur %m</translation>
+    </message>
+    <message id="IDS_3561">
+        <source>Display on: pages are sent to the sign</source>
+        <translation>Affichage activé : les pages partent vers le panneau</translation>
+    </message>
+    <message id="IDS_3562">
+        <source>Display off: nothing reaches the sign</source>
+        <translation>Affichage désactivé : rien n&apos;arrive au panneau</translation>
+    </message>
+    <message id="IDS_3563">
+        <source>Sign: %1 port %2 (%3)</source>
+        <translation>Panneau : %1 port %2 (%3)</translation>
+    </message>
+    <message id="IDS_3564">
+        <source>Following every recorder</source>
+        <translation>Tous les enregistreurs suivis</translation>
+    </message>
+    <message id="IDS_3565">
+        <source>Following the recorder %1</source>
+        <translation>Enregistreur suivi : %1</translation>
+    </message>
+    <message id="IDS_3566">
+        <source>No update received yet</source>
+        <translation>Aucune mise à jour reçue</translation>
+    </message>
+    <message id="IDS_3567">
+        <source>Last update received at %1</source>
+        <translation>Dernière mise à jour reçue à %1</translation>
+    </message>
     <message id="IDS_3600">
         <source>Cannot find the program's files: %1 is in none of %2</source>
         <translation>Fichiers du programme introuvables : %1 ne se trouve dans aucun de ces dossiers : %2</translation>

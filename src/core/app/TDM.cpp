@@ -185,6 +185,8 @@ void TDM::DoUpdate()
     m_ingestion.load();
     SetPanel(m_state.PanelMode);
     DoVisible();
+    m_lastUpdate = QDateTime::currentDateTime();
+    emit updateLoaded(m_lastUpdate);
 }
 
 void TDM::DoConfiguration(const QString &message)

@@ -21,6 +21,7 @@
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
 
+#include <QDateTime>
 #include <QObject>
 
 // The data module: owns the board tables, the network parts, the timers, the shared lists and
@@ -73,6 +74,11 @@ public:
     const SortedStringList &HostList() const { return m_HostList; }
     Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
+    // When the last update was loaded; null until the first.
+    QDateTime lastUpdate() const { return m_lastUpdate; }
+
+signals:
+    void updateLoaded(const QDateTime &when);
 
 private:
     void findFolders();
@@ -101,4 +107,5 @@ private:
     UpdateTransfer m_transfer;
     MessageIntake m_intake;
     UdpListener m_listener;
+    QDateTime m_lastUpdate;
 };

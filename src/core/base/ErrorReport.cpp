@@ -8,6 +8,7 @@ ErrorReport::ErrorReport(int quietMs, QObject *parent)
 
 void ErrorReport::report(const QString &error)
 {
+    emit occurred(error);
     auto it = m_seen.find(error);
     if (it != m_seen.end() && it->since.elapsed() < m_quietMs) {
         ++it->suppressed;

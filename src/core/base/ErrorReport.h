@@ -17,6 +17,8 @@ public:
 
 signals:
     void reported(const QString &text);
+    // Every report, collapsed or not: a view that keeps its own repeat counts.
+    void occurred(const QString &error);
 
 private:
     struct Seen

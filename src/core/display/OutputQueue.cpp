@@ -3,6 +3,7 @@
 void OutputQueue::appendPair(const QString &comment, const QString &packet)
 {
     m_items.append({comment, packet});
+    ++m_pairs;
     emit appended();
 }
 
@@ -11,4 +12,18 @@ void OutputQueue::appendPauses(int count)
     for (int i = 0; i < count; ++i)
         m_items.append(OutputItem::pause());
     emit appended();
+}
+
+OutputItem OutputQueue::takeFirst()
+{
+    OutputItem item = m_items.takeFirst();
+    if (!item.isPause())
+        --m_pairs;
+    return item;
+}
+
+void OutputQueue::clear()
+{
+    m_items.clear();
+    m_pairs = 0;
 }

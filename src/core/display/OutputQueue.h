@@ -20,8 +20,10 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     qsizetype size() const { return m_items.size(); }
     const QList<OutputItem> &items() const { return m_items; }
-    OutputItem takeFirst() { return m_items.takeFirst(); }
-    void clear() { m_items.clear(); }
+    // The pairs waiting, pauses not counted.
+    qsizetype pairCount() const { return m_pairs; }
+    OutputItem takeFirst();
+    void clear();
 
 signals:
     // Every append enables the output timer.
@@ -29,4 +31,5 @@ signals:
 
 private:
     QList<OutputItem> m_items;
+    qsizetype m_pairs = 0;
 };

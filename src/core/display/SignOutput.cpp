@@ -30,11 +30,20 @@ Pacer::Time SignOutput::now()
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
+int SignOutput::packetsQueued() const
+{
+    return m_taken + int(m_queue.pairCount());
+}
+
 void SignOutput::enable()
 {
-    if (m_running)
+    if (m_running) {
+        emit progressed(m_taken, packetsQueued());
         return;
+    }
     m_running = true;
+    m_taken = 0;
+    emit progressed(m_taken, packetsQueued());
     // As an enabled timer does, the first tick comes one interval later.
     m_pacer.doneAt(now());
     schedule();
@@ -90,7 +99,9 @@ void SignOutput::OutputTimerTimer()
             m_log.writeLine(OutPacket.comment);
             m_log.writeLine(OutPacket.packet);
         }
+        ++m_taken;
         emit packetTaken(OutPacket.packet);
+        emit progressed(m_taken, packetsQueued());
     }
     if (OutPacket.isPause() || !m_state.useDisplay()) {
         m_pacer.doneAt(tick);

@@ -24,6 +24,9 @@ public:
     // The main window's "Interval": the pace changes from the next tick on.
     void setOutputInterval(int ms);
     bool isRunning() const { return m_running; }
+    // Packets taken since the queue last started to drain, and those plus the packets still waiting.
+    int packetsTaken() const { return m_taken; }
+    int packetsQueued() const;
 
 signals:
     // The queue has drained: the busy cursor goes back to normal.
@@ -31,6 +34,8 @@ signals:
     void sendFailed(const QString &cause);
     // Every packet taken from the queue, sent or not: the views show the board even without a sign.
     void packetTaken(const QString &packet);
+    // A packet was queued or taken while the queue drains: the views show how far it has got.
+    void progressed(int taken, int queued);
 
 private:
     static Pacer::Time now();
@@ -48,4 +53,5 @@ private:
     QTimer m_timer;
     Pacer m_pacer;
     bool m_running = false;
+    int m_taken = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QToolBar>
+
+class QToolButton;
+
+// The main window's six buttons, each with its picture above its caption.
+class MainToolbar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    explicit MainToolbar(QWidget *parent = nullptr);
+
+    void retranslate();
+
+    QToolButton *const SpTBXItemQuit;
+    QToolButton *const SpTBXItemInitialise;
+    QToolButton *const SpTBXItemScoreboard;
+    QToolButton *const SpTBXItemHosts;
+    QToolButton *const SpTBXItemLanguage;
+    QToolButton *const SpTBXItemHelp;
+
+private:
+    QToolButton *addButton(const char *name, const char *icon);
+};

@@ -1,0 +1,96 @@
+#include "StatusLine.h"
+
+#include "app/TDM.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QLabel *namedLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+} // namespace
+
+StatusLine::StatusLine(TDM &dm, QWidget *parent)
+    : QFrame(parent)
+    , m_dm(dm)
+    , m_display(namedLabel("StatusDisplay", this))
+    , m_address(namedLabel("StatusAddress", this))
+    , m_host(namedLabel("StatusHost", this))
+    , m_update(namedLabel("StatusUpdate", this))
+    , m_progress(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("StatusLine"));
+    setFrameShape(QFrame::StyledPanel);
+    m_progress->setObjectName(QStringLiteral("InitialisationProgress"));
+    m_progress->setTextVisible(true);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(6, 3, 6, 3);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(m_display, 0, 0);
+    layout->addWidget(m_address, 0, 1);
+    layout->addWidget(m_host, 1, 0);
+    layout->addWidget(m_update, 1, 1);
+    layout->addWidget(m_progress, 2, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(&m_dm.state(), &SharedState::changed, this, [this](SharedState::Key key) {
+        if (key == SharedState::Key::UseDisplay || key == SharedState::Key::LANType
+            || key == SharedState::Key::SelectedHost)
+            refresh();
+    });
+    connect(&m_dm, &TDM::updateLoaded, this, &StatusLine::refresh);
+    retranslate();
+}
+
+void StatusLine::retranslate()
+{
+    //% "Initialising the sign: %v of %m packets"
+    m_progress->setFormat(qtTrId("IDS_3560"));
+    refresh();
+}
+
+void StatusLine::refresh()
+{
+    const SharedState &s = m_dm.state();
+    // A red word for the state in which the operator's pages go nowhere.
+    if (s.useDisplay()) {
+        //% "Display on: pages are sent to the sign"
+        m_display->setText(qtTrId("IDS_3561"));
+        m_display->setStyleSheet(QString());
+    } else {
+        //% "Display off: nothing reaches the sign"
+        m_display->setText(qtTrId("IDS_3562"));
+        m_display->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    }
+    const bool wired = s.lanType() == Connection::Wired;
+    //% "Sign: %1 port %2 (%3)"
+    m_address->setText(qtTrId("IDS_3563")
+                           .arg(wired ? s.WiredIP : s.WifiIP)
+                           .arg(wired ? s.WiredPort : s.WifiPort)
+                           .arg(wired ? QStringLiteral("Wired") : QStringLiteral("Wifi")));
+    const QString host = s.selectedHost();
+    if (host.isEmpty()) {
+        //% "Following every recorder"
+        m_host->setText(qtTrId("IDS_3564"));
+    } else {
+        //% "Following the recorder %1"
+        m_host->setText(qtTrId("IDS_3565").arg(host));
+    }
+    const QDateTime last = m_dm.lastUpdate();
+    if (last.isNull()) {
+        //% "No update received yet"
+        m_update->setText(qtTrId("IDS_3566"));
+    } else {
+        //% "Last update received at %1"
+        m_update->setText(qtTrId("IDS_3567").arg(last.toString(QStringLiteral("HH:mm:ss"))));
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+class TDM;
+
+// What is true right now, below the window's controls: whether anything reaches the sign, the
+// sign's address in use, the recorder followed, the last update loaded, and the initialisation's progress.
+class StatusLine : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit StatusLine(TDM &dm, QWidget *parent = nullptr);
+
+    QProgressBar &progress() { return *m_progress; }
+    void retranslate();
+
+private:
+    void refresh();
+
+    TDM &m_dm;
+    QLabel *m_display;
+    QLabel *m_address;
+    QLabel *m_host;
+    QLabel *m_update;
+    QProgressBar *m_progress;
+};

@@ -1,0 +1,510 @@
+#include "TfrmMain.h"
+
+#include "BusyFeedback.h"
+#include "ClickableLabel.h"
+#include "ErrorPanel.h"
+#include "MainToolbar.h"
+#include "StatusLine.h"
+#include "TestPagePanel.h"
+#include "app/MainControls.h"
+#include "app/TDM.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace {
+
+constexpr int ErrorPanelHeight = 130;
+
+void setRadioTexts(const QButtonGroup *group, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        group->button(i)->setText(texts.at(i));
+}
+
+// Checks the item without a click: -1 leaves none checked.
+void checkRadio(QButtonGroup *group, int index)
+{
+    if (index >= 0 && group->button(index)) {
+        group->button(index)->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void setSpin(QSpinBox *spin, int value)
+{
+    const QSignalBlocker blocker(spin);
+    spin->setValue(value);
+}
+
+void setBox(QCheckBox *box, bool checked)
+{
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dm(dm)
+    , m_controls(controls)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    m_toolbar = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    auto *central = new QWidget(this);
+    m_status = new StatusLine(dm, central);
+    m_busy = new BusyFeedback(dm.signOutput(), m_status->progress(), this);
+    m_errors = new ErrorPanel(dm.errors(), central);
+    QWidget *form = buildForm();
+    form->setParent(central);
+    form->setFixedHeight(FormHeight - m_toolbar->sizeHint().height());
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(form);
+    layout->addWidget(m_errors, 1);
+    layout->addWidget(m_status);
+    setCentralWidget(central);
+
+    connect(m_toolbar->SpTBXItemQuit, &QToolButton::clicked, this, &TfrmMain::ExitItemClick);
+    connect(m_toolbar->SpTBXItemInitialise, &QToolButton::clicked, this, &TfrmMain::SpTBXInitialiseClick);
+    connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::DisplayTBItemClick);
+    connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::TBXItemHostsClick);
+    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, this, &TfrmMain::SpTBXItemLanguageClick);
+    connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::HelpTBItemClick);
+
+    // The state tells every change, whoever made it: an update, a configuration message, the console.
+    connect(&dm.state(), &SharedState::changed, this, &TfrmMain::showState);
+    connect(&controls, &MainControls::changed, this, &TfrmMain::showState);
+    connect(&dm.styleChoice(), &StyleChoice::indexChanged, this, &TfrmMain::showState);
+    connect(&dm.styleChoice(), &StyleChoice::enabledChanged, this, &TfrmMain::showState);
+    connect(&dm.localisation(), &Localisation::languageChanged, this, [this] {
+        retranslate();
+        // Re-captioning gives the address labels their design captions back.
+        ShowIPAddresses();
+    });
+
+    retranslate();
+    FormCreate();
+    resize(FormWidth, FormHeight + ErrorPanelHeight + m_status->sizeHint().height());
+    centre();
+}
+
+QWidget *TfrmMain::buildForm()
+{
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("Options"));
+    auto *layout = new QHBoxLayout(form);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    // No alignment flags: a column's minimum then reaches the window, which grows rather than clip a caption.
+    layout->addWidget(buildLeftColumn());
+    layout->addWidget(buildMiddleColumn());
+    Panel1 = new TestPagePanel(m_controls, *m_busy, form);
+    layout->addWidget(Panel1, 1);
+    return form;
+}
+
+QWidget *TfrmMain::buildLeftColumn()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    RgpStyle = radioGroup("RgpStyle", m_style, StyleChoice::ItemCount);
+    connect(m_style, &QButtonGroup::idClicked, this, &TfrmMain::RgpStyleClick);
+    layout->addWidget(RgpStyle);
+
+    RgPort = new QGroupBox;
+    RgPort->setObjectName(QStringLiteral("RgPort"));
+    m_port = new QButtonGroup(RgPort);
+    auto *port = new QGridLayout(RgPort);
+    port->setContentsMargins(6, 2, 6, 4);
+    port->setVerticalSpacing(2);
+    LblWifiIP = label("LblWifiIP");
+    LblWiredIP = label("LblWiredIP");
+    LblLocalIP = label("LblLocalIP");
+    for (int i : {0, 1}) {
+        auto *radio = new QRadioButton(i == 0 ? QStringLiteral("Wifi") : QStringLiteral("Wired"));
+        radio->setObjectName(QStringLiteral("RgPort_%1").arg(i));
+        m_port->addButton(radio, i);
+        port->addWidget(radio, i, 0);
+        port->addWidget(i == 0 ? LblWifiIP : LblWiredIP, i, 1);
+    }
+    port->addWidget(LblLocalIP, 2, 0, 1, 2);
+    connect(m_port, &QButtonGroup::idClicked, this, &TfrmMain::RgPortClick);
+    layout->addWidget(RgPort);
+
+    auto *half = new QHBoxLayout;
+    m_halfLabel = label();
+    EdtHalf = new QLineEdit;
+    EdtHalf->setObjectName(QStringLiteral("EdtHalf"));
+    EdtHalf->setFixedWidth(36);
+    EdtHalf->installEventFilter(this);
+    connect(EdtHalf, &QLineEdit::textEdited, this, &TfrmMain::EdtHalfChange);
+    half->addWidget(m_halfLabel);
+    half->addWidget(EdtHalf);
+    half->addStretch();
+    layout->addLayout(half);
+
+    CbLogo = new QCheckBox;
+    CbLogo->setObjectName(QStringLiteral("CbLogo"));
+    connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::CbLogoClick);
+    CbUseLED = new QCheckBox;
+    CbUseLED->setObjectName(QStringLiteral("CbUseLED"));
+    connect(CbUseLED, &QCheckBox::clicked, this, &TfrmMain::CbUseLEDClick);
+    layout->addWidget(CbLogo);
+    layout->addWidget(CbUseLED);
+
+    auto *pacing = new QGridLayout;
+    pacing->setVerticalSpacing(2);
+    SeInterval = spinEdit("SeInterval", MainControls::IntervalMin, MainControls::IntervalMax, 50);
+    SeMemory = spinEdit("SeMemory", MainControls::MemoryMin, MainControls::MemoryMax, 1);
+    SeTextFile = spinEdit("SeTextFile", MainControls::TextFileMin, MainControls::TextFileMax, 1);
+    connect(SeInterval, &QSpinBox::valueChanged, this, &TfrmMain::SeIntervalChange);
+    connect(SeMemory, &QSpinBox::valueChanged, this, &TfrmMain::SeMemoryChange);
+    connect(SeTextFile, &QSpinBox::valueChanged, this, &TfrmMain::SeTextFileChange);
+    m_intervalLabel = label();
+    m_memoryLabel = label();
+    m_textFileLabel = label();
+    const QList<std::tuple<QLabel *, QSpinBox *, const char *>> rows{
+        {m_intervalLabel, SeInterval, "(100)"}, {m_memoryLabel, SeMemory, "(9)"}, {m_textFileLabel, SeTextFile, "(4)"}};
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto &[caption, spin, hint] = rows.at(row);
+        pacing->addWidget(caption, row, 0);
+        pacing->addWidget(spin, row, 1);
+        pacing->addWidget(new QLabel(QLatin1String(hint)), row, 2);
+    }
+    pacing->setColumnStretch(3, 1);
+    layout->addLayout(pacing);
+
+    CbLogging = new QCheckBox;
+    CbLogging->setObjectName(QStringLiteral("CbLogging"));
+    connect(CbLogging, &QCheckBox::clicked, this, &TfrmMain::CbLoggingClick);
+    LblShowLog = new ClickableLabel(QStringLiteral("LblShowLog"));
+    LblShowLog->setStyleSheet(QStringLiteral("color: #0000ee; text-decoration: underline;"));
+    connect(LblShowLog, &ClickableLabel::clicked, this, &TfrmMain::LblShowLogClick);
+    layout->addWidget(CbLogging);
+    layout->addWidget(LblShowLog);
+    layout->addStretch();
+    return column;
+}
+
+QWidget *TfrmMain::buildMiddleColumn()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    RgBrightness = radioGroup("RgBrightness", m_brightness, Brightness::Levels);
+    connect(m_brightness, &QButtonGroup::idClicked, this, &TfrmMain::RgBrightnessClick);
+    layout->addWidget(RgBrightness);
+
+    RgFont = radioGroup("RgFont", m_font, 2);
+    setRadioTexts(m_font, {QStringLiteral("5"), QStringLiteral("7")});
+    // It only shows the stored size: the operator cannot change it.
+    RgFont->setEnabled(false);
+    layout->addWidget(RgFont);
+
+    auto *size = new QGridLayout;
+    size->setVerticalSpacing(2);
+    m_rowsLabel = label();
+    m_charsLabel = label();
+    // No bounds: whatever the operator types is copied as it is.
+    SeRows = spinEdit("SeRows", INT_MIN, INT_MAX, 1);
+    SeChars = spinEdit("SeChars", INT_MIN, INT_MAX, 1);
+    connect(SeRows, &QSpinBox::valueChanged, this, &TfrmMain::SeRowsChange);
+    connect(SeChars, &QSpinBox::valueChanged, this, &TfrmMain::SeCharsChange);
+    size->addWidget(m_rowsLabel, 0, 0);
+    size->addWidget(SeRows, 0, 1);
+    size->addWidget(m_charsLabel, 1, 0);
+    size->addWidget(SeChars, 1, 1);
+    layout->addLayout(size);
+    layout->addStretch();
+    return column;
+}
+
+QGroupBox *TfrmMain::radioGroup(const char *name, QButtonGroup *&buttons, int items)
+{
+    auto *group = new QGroupBox;
+    group->setObjectName(QLatin1String(name));
+    buttons = new QButtonGroup(group);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(1);
+    for (int i = 0; i < items; ++i) {
+        auto *radio = new QRadioButton;
+        radio->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        buttons->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    return group;
+}
+
+QSpinBox *TfrmMain::spinEdit(const char *name, int minimum, int maximum, int step)
+{
+    auto *spin = new QSpinBox;
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(step);
+    spin->setMaximumWidth(62);
+    return spin;
+}
+
+QLabel *TfrmMain::label(const char *name)
+{
+    auto *label = new QLabel;
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+void TfrmMain::centre()
+{
+    if (const QScreen *screen = this->screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::retranslate()
+{
+    m_toolbar->retranslate();
+    //% "ScoreBoard Style"
+    RgpStyle->setTitle(qtTrId("IDS_3500"));
+    //% "One event"
+    const QString oneEvent = qtTrId("IDS_3501");
+    //% "Circuit event"
+    const QString circuitEvent = qtTrId("IDS_3502");
+    //% "Dual events"
+    const QString dualEvents = qtTrId("IDS_3503");
+    setRadioTexts(m_style, {oneEvent, circuitEvent, dualEvents});
+    //% "Brightness"
+    RgBrightness->setTitle(qtTrId("IDS_3504"));
+    const QString step = QStringLiteral("-");
+    //% "High"
+    const QString high = qtTrId("IDS_3505");
+    //% "Low"
+    const QString low = qtTrId("IDS_3506");
+    setRadioTexts(m_brightness, {high, step, step, step, step, low});
+    //% "TCP connection"
+    RgPort->setTitle(qtTrId("IDS_3507"));
+    //% "Font size"
+    RgFont->setTitle(qtTrId("IDS_3509"));
+    //% "Half character"
+    m_halfLabel->setText(qtTrId("IDS_3510"));
+    //% "Rows"
+    m_rowsLabel->setText(qtTrId("IDS_3511"));
+    //% "Characters"
+    m_charsLabel->setText(qtTrId("IDS_3512"));
+    //% "Use logo"
+    CbLogo->setText(qtTrId("IDS_3513"));
+    //% "Use the Display"
+    CbUseLED->setText(qtTrId("IDS_3514"));
+    //% "Interval"
+    m_intervalLabel->setText(qtTrId("IDS_3515"));
+    //% "Memory"
+    m_memoryLabel->setText(qtTrId("IDS_3516"));
+    //% "Text file"
+    m_textFileLabel->setText(qtTrId("IDS_3517"));
+    //% "Use Logging"
+    CbLogging->setText(qtTrId("IDS_3518"));
+    //% "Open Log folder"
+    LblShowLog->setText(qtTrId("IDS_3519"));
+    // The address labels' design captions, until ShowIPAddresses fills them.
+    LblWifiIP->setText(QStringLiteral("-"));
+    LblWiredIP->setText(QStringLiteral("-"));
+    //% "Local IP : "
+    LblLocalIP->setText(qtTrId("IDS_3508"));
+    Panel1->retranslate();
+    m_errors->retranslate();
+    m_status->retranslate();
+}
+
+void TfrmMain::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().VersionText);
+    m_controls.FormCreate();
+    showState();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    ShowIPAddresses();
+}
+
+void TfrmMain::ShowIPAddresses()
+{
+    const SharedState &s = m_dm.state();
+    LblWifiIP->setText(s.WifiIP);
+    LblWiredIP->setText(s.WiredIP);
+    //% "Local IP : "
+    LblLocalIP->setText(qtTrId("IDS_3508") + s.LocalIP);
+}
+
+void TfrmMain::showState()
+{
+    const SharedState &s = m_dm.state();
+    checkRadio(m_style, m_dm.styleChoice().index());
+    RgpStyle->setEnabled(m_dm.styleChoice().isEnabled());
+    checkRadio(m_brightness, m_controls.brightness().index());
+    checkRadio(m_port, m_controls.portIndex());
+    checkRadio(m_font, m_controls.fontIndex());
+    // Only when it differs, so the operator's cursor stays where it is while typing.
+    if (EdtHalf->text() != m_controls.halfText())
+        EdtHalf->setText(m_controls.halfText());
+    setSpin(SeRows, s.displayRows());
+    setSpin(SeChars, s.displayCharacters());
+    setSpin(SeInterval, s.outputInterval());
+    setSpin(SeMemory, s.memorySetting());
+    setSpin(SeTextFile, s.textFileSetting());
+    setBox(CbLogo, s.useLogo());
+    setBox(CbUseLED, s.useDisplay());
+    setBox(CbLogging, s.loggingOn());
+    Panel1->refresh();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EdtHalf && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
+        EdtHalfEnter();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::ExitItemClick()
+{
+    close();
+}
+
+void TfrmMain::SpTBXInitialiseClick()
+{
+    m_controls.SpTBXInitialiseClick();
+    m_busy->afterAction(true);
+}
+
+void TfrmMain::DisplayTBItemClick()
+{
+    m_controls.DisplayTBItemClick();
+}
+
+void TfrmMain::TBXItemHostsClick()
+{
+    emit hostsRequested();
+}
+
+void TfrmMain::SpTBXItemLanguageClick()
+{
+    // The core's toggle re-captions every window through Localisation::languageChanged.
+}
+
+void TfrmMain::HelpTBItemClick()
+{
+    // A missing manual is not reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_dm.state().HelpProgram));
+}
+
+void TfrmMain::RgpStyleClick(int index)
+{
+    m_controls.setStyle(index);
+}
+
+void TfrmMain::RgBrightnessClick(int level)
+{
+    m_controls.setBrightness(level);
+    m_busy->afterAction();
+}
+
+void TfrmMain::RgPortClick(int index)
+{
+    m_controls.setPortIndex(index);
+}
+
+void TfrmMain::EdtHalfChange(const QString &text)
+{
+    m_controls.EdtHalfChange(text);
+}
+
+void TfrmMain::EdtHalfEnter()
+{
+    // After the click has placed the cursor, so typing replaces the whole sign.
+    QTimer::singleShot(0, EdtHalf, &QLineEdit::selectAll);
+}
+
+void TfrmMain::SeRowsChange(int rows)
+{
+    m_controls.SeRowsChange(rows);
+}
+
+void TfrmMain::SeCharsChange(int characters)
+{
+    m_controls.SeCharsChange(characters);
+}
+
+void TfrmMain::SeIntervalChange(int ms)
+{
+    m_controls.SeIntervalChange(ms);
+}
+
+void TfrmMain::SeMemoryChange(int ticks)
+{
+    m_controls.SeMemoryChange(ticks);
+}
+
+void TfrmMain::SeTextFileChange(int ticks)
+{
+    m_controls.SeTextFileChange(ticks);
+}
+
+void TfrmMain::CbLogoClick(bool checked)
+{
+    const bool initialised = m_dm.state().LogoInitialised;
+    m_controls.CbLogoClick(checked);
+    if (!initialised && m_dm.state().LogoInitialised)
+        m_busy->afterAction(true);
+}
+
+void TfrmMain::CbUseLEDClick(bool checked)
+{
+    m_controls.CbUseLEDClick(checked);
+}
+
+void TfrmMain::CbLoggingClick(bool checked)
+{
+    m_controls.CbLoggingClick(checked);
+}
+
+void TfrmMain::LblShowLogClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_dm.state().DataFolder + QStringLiteral("Logs")));
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+
+class BusyFeedback;
+class ClickableLabel;
+class ErrorPanel;
+class MainControls;
+class MainToolbar;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class StatusLine;
+class TDM;
+class TestPagePanel;
+
+// The operator's main window: the display options, the toolbar and the test pages over MainControls,
+// with the errors and the status line below them.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The area of the options, toolbar included; the error panel and the status line come below it.
+    static constexpr int FormWidth = 561, FormHeight = 489;
+
+    TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr); // runs FormCreate; created hidden
+
+signals:
+    void hostsRequested(); // TBXItemHostsClick: the assembly shows TfrmHosts modally
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void ExitItemClick();
+    void SpTBXInitialiseClick();
+    void DisplayTBItemClick();
+    void TBXItemHostsClick();
+    void SpTBXItemLanguageClick();
+    void HelpTBItemClick();
+    void RgpStyleClick(int index);
+    void RgBrightnessClick(int level);
+    void RgPortClick(int index);
+    void EdtHalfChange(const QString &text);
+    void EdtHalfEnter();
+    void SeRowsChange(int rows);
+    void SeCharsChange(int characters);
+    void SeIntervalChange(int ms);
+    void SeMemoryChange(int ticks);
+    void SeTextFileChange(int ticks);
+    void CbLogoClick(bool checked);
+    void CbUseLEDClick(bool checked);
+    void CbLoggingClick(bool checked);
+    void LblShowLogClick();
+
+private:
+    void FormCreate();
+    void FormShow();
+    void ShowIPAddresses();
+    void retranslate();
+    // Every control shows the state's value; setting them from here calls no handler.
+    void showState();
+
+    QWidget *buildForm();
+    QWidget *buildLeftColumn();
+    QWidget *buildMiddleColumn();
+    QGroupBox *radioGroup(const char *name, QButtonGroup *&buttons, int items);
+    QSpinBox *spinEdit(const char *name, int minimum, int maximum, int step);
+    QLabel *label(const char *name = nullptr);
+    void centre();
+
+    TDM &m_dm;
+    MainControls &m_controls;
+    MainToolbar *m_toolbar = nullptr;
+    QGroupBox *RgpStyle = nullptr;
+    QButtonGroup *m_style = nullptr;
+    QGroupBox *RgBrightness = nullptr;
+    QButtonGroup *m_brightness = nullptr;
+    QGroupBox *RgPort = nullptr;
+    QButtonGroup *m_port = nullptr;
+    QLabel *LblWifiIP = nullptr;
+    QLabel *LblWiredIP = nullptr;
+    QLabel *LblLocalIP = nullptr;
+    QGroupBox *RgFont = nullptr;
+    QButtonGroup *m_font = nullptr;
+    QLabel *m_halfLabel = nullptr;
+    QLineEdit *EdtHalf = nullptr;
+    QLabel *m_rowsLabel = nullptr;
+    QSpinBox *SeRows = nullptr;
+    QLabel *m_charsLabel = nullptr;
+    QSpinBox *SeChars = nullptr;
+    QCheckBox *CbLogo = nullptr;
+    QCheckBox *CbUseLED = nullptr;
+    QLabel *m_intervalLabel = nullptr;
+    QSpinBox *SeInterval = nullptr;
+    QLabel *m_memoryLabel = nullptr;
+    QSpinBox *SeMemory = nullptr;
+    QLabel *m_textFileLabel = nullptr;
+    QSpinBox *SeTextFile = nullptr;
+    QCheckBox *CbLogging = nullptr;
+    ClickableLabel *LblShowLog = nullptr;
+    StatusLine *m_status = nullptr;
+    BusyFeedback *m_busy = nullptr;
+    TestPagePanel *Panel1 = nullptr;
+    ErrorPanel *m_errors = nullptr;
+};

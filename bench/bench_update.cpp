@@ -1,46 +1,379 @@
-// Prints what one update costs: loading an update file of a long result list into the board
-// tables, composing the result-list page, and turning the page into the bytes for the sign.
-#include "base/SharedState.h"
-#include "display/Cp1252.h"
-#include "display/Packet.h"
-#include "pages/PageSettings.h"
-#include "pages/Ranking.h"
-#include "store/BoardTables.h"
-#include "store/Ingestion.h"
-
+// Prints what one update costs from outside, beside the raw cost of the same work, in one run.
+//
+// Black box: the built lumenboard (headless) hears "UPDATE", fetches the file from a recorder and sends the
+// page to a sign; recorder and sign live in this process on 127.0.0.1 and stamp the request's arrival and
+// the packet's last byte. The figure is that span minus the one output interval the output tick waits.
+// Raw cost: this process fetches the same bytes from the same recorder (length-prefixed, on loopback) and
+// rebuilds the same rows through the SQLite C API with prepared statements in one transaction.
+// Ratios are the figure to read: absolute times on a shared machine are noisy.
+//
+//     bench_update [--samples N]
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <netinet/in.h>
+#include <optional>
+#include <sqlite3.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-QString updateLine(int resultRows)
+using Clock = std::chrono::steady_clock;
+constexpr int OutputIntervalMs = 200; // the output tick's default pace
+constexpr int BoardColumns = 69;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The update file as recorders write it: UTF-8 with a byte-order mark, one line, a result list of rows.
+QByteArray updateFile(int rows, int sequence)
 {
     QStringList fields{QStringLiteral("SBDATA"), QStringLiteral("a"), QStringLiteral("bench"), QStringLiteral("0")};
-    QStringList columns(Col::Count);
-    columns[Col::SBMode] = QStringLiteral("2");
-    columns[Col::Station] = QStringLiteral("-1");
-    columns[Col::ShortTitle] = QStringLiteral("W 3M FINAL");
-    columns[Col::Tariff] = QStringLiteral("3.4");
+    QStringList columns(BoardColumns);
+    columns[26] = QStringLiteral("2"); // SBMode: the result list
+    columns[47] = QStringLiteral("-1"); // Station
+    columns[61] = QStringLiteral("W 3M FINAL"); // ShortTitle
+    columns[10] = QStringLiteral("3.4"); // Tariff
     fields += columns;
-    for (int i = 1; i <= resultRows; ++i) {
-        fields += {QString::number(i),  QString::number(400.0 - i, 'f', 2),
+    for (int i = 1; i <= rows; ++i) {
+        fields += {QString::number(i),  QString::number(400.0 - i - sequence * 0.01, 'f', 2),
                    QStringLiteral("1"), QStringLiteral("Zoé MORVANE%1").arg(i),
                    QString::number(i),  QStringLiteral("FRA")};
     }
-    return fields.join(QLatin1Char('|')) + QStringLiteral("|^\r\n");
+    return "\xEF\xBB\xBF" + (fields.join(QLatin1Char('|')) + QStringLiteral("|^\r\n")).toUtf8();
 }
 
-template <typename F> double microsecondsPer(int runs, F &&work)
+int listenLoopback(quint16 &port)
 {
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < runs; ++i)
-        work();
-    return double(clock.nsecsElapsed()) / 1000.0 / runs;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd, 8) != 0
+        || getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        qFatal("cannot listen on 127.0.0.1");
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+int connectLoopback(quint16 port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        qFatal("cannot connect to 127.0.0.1:%u", unsigned(port));
+    return fd;
+}
+
+bool sendAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= size_t(sent);
+    }
+    return true;
+}
+
+// Serves the current file to every "XFER|Update.txt" and stamps when each request arrived.
+class Recorder
+{
+public:
+    Recorder()
+        : m_listener(listenLoopback(m_port))
+        , m_thread([this] { serve(); })
+    {
+    }
+    ~Recorder()
+    {
+        shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    void setContent(const QByteArray &content)
+    {
+        std::lock_guard lock(m_mutex);
+        m_content = content;
+    }
+    Clock::time_point lastRequest()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_request;
+    }
+
+private:
+    void serve()
+    {
+        for (int fd; (fd = accept(m_listener, nullptr, nullptr)) >= 0; close(fd)) {
+            std::string line;
+            char c;
+            while (line.size() < 64 && recv(fd, &c, 1, 0) == 1 && (line += c, !line.ends_with("\r\n"))) { }
+            QByteArray answer;
+            {
+                std::lock_guard lock(m_mutex);
+                m_request = Clock::now();
+                const quint32 length = htonl(quint32(m_content.size()));
+                answer = QByteArray(reinterpret_cast<const char *>(&length), 4) + m_content;
+            }
+            sendAll(fd, answer.constData(), size_t(answer.size()));
+        }
+    }
+
+    quint16 m_port = 0;
+    int m_listener;
+    std::mutex m_mutex;
+    QByteArray m_content;
+    Clock::time_point m_request;
+    std::thread m_thread;
+};
+
+// Takes one packet per connection, as the sign does, and stamps the arrival of its last byte.
+class Sign
+{
+public:
+    struct Packet
+    {
+        Clock::time_point arrived;
+        QByteArray bytes;
+    };
+
+    Sign()
+        : m_listener(listenLoopback(m_port))
+        , m_thread([this] { serve(); })
+    {
+    }
+    ~Sign()
+    {
+        shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    // The next packet that writes string files, waiting up to timeout.
+    std::optional<Packet> nextPage(std::chrono::milliseconds timeout)
+    {
+        const auto until = Clock::now() + timeout;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            if (!m_cv.wait_until(lock, until, [this] { return !m_packets.empty(); }))
+                return std::nullopt;
+            Packet packet = std::move(m_packets.front());
+            m_packets.pop_front();
+            if (packet.bytes.contains("\x02G"))
+                return packet;
+        }
+    }
+
+private:
+    void serve()
+    {
+        for (int fd; (fd = accept(m_listener, nullptr, nullptr)) >= 0; close(fd)) {
+            Packet packet;
+            char buffer[4096];
+            for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+                packet.arrived = Clock::now();
+                packet.bytes.append(buffer, got);
+            }
+            std::lock_guard lock(m_mutex);
+            m_packets.push_back(std::move(packet));
+            m_cv.notify_all();
+        }
+    }
+
+    quint16 m_port = 0;
+    int m_listener;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<Packet> m_packets;
+    std::thread m_thread;
+};
+
+// The same work done plainly: one loopback fetch, one transaction of prepared statements.
+class RawUpdate
+{
+public:
+    explicit RawUpdate(const QString &databaseFile)
+    {
+        if (sqlite3_open(databaseFile.toUtf8().constData(), &m_db) != SQLITE_OK)
+            qFatal("cannot open %s", qPrintable(databaseFile));
+        // The same settings as the board tables: one run's data, no journal on disk, no sync.
+        exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; PRAGMA temp_store = MEMORY;");
+        const QDir sql(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL"));
+        for (const QString &script : sql.entryList({QStringLiteral("*.SQL")})) {
+            QFile file(sql.filePath(script));
+            file.open(QIODevice::ReadOnly);
+            exec(file.readAll().constData());
+        }
+        QStringList marks;
+        for (int c = 0; c < BoardColumns; ++c)
+            marks.append(QStringLiteral("?"));
+        m_update = prepare(QStringLiteral("UPDATE ScoreB SET (%1) = (%2) WHERE rowid = (SELECT min(rowid) FROM ScoreB)")
+                               .arg(columnNames().join(u','), marks.join(u',')));
+        m_insert = prepare(QStringLiteral("INSERT INTO ScoreB VALUES (%1)").arg(marks.join(u',')));
+        m_clearS1 = prepare(QStringLiteral("DELETE FROM S1"));
+        m_copyS1 = prepare(QStringLiteral("INSERT INTO S1 SELECT * FROM ScoreB"));
+        m_clearList = prepare(QStringLiteral("DELETE FROM TempResult"));
+        m_insertRow = prepare(QStringLiteral(
+            "INSERT INTO TempResult (Place, Score, Round, Name, StartOrder, TCode) VALUES (?, ?, ?, ?, ?, ?)"));
+    }
+    ~RawUpdate()
+    {
+        for (sqlite3_stmt *statement : {m_update, m_insert, m_clearS1, m_copyS1, m_clearList, m_insertRow})
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+
+    static QByteArray fetch(quint16 port)
+    {
+        const int fd = connectLoopback(port);
+        sendAll(fd, "XFER|Update.txt\r\n", 17);
+        QByteArray bytes;
+        char buffer[65536];
+        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+            bytes.append(buffer, got);
+            if (bytes.size() >= 4
+                && bytes.size() >= 4 + qint64(ntohl(*reinterpret_cast<const quint32 *>(bytes.data()))))
+                break;
+        }
+        close(fd);
+        return bytes.mid(4);
+    }
+
+    void rebuild(const QByteArray &file)
+    {
+        std::string_view line(file.constData(), size_t(file.size()));
+        if (line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        line = line.substr(0, line.find("|^"));
+        std::vector<std::string_view> fields;
+        for (size_t from = 0;;) {
+            const size_t bar = line.find('|', from);
+            fields.push_back(line.substr(from, bar - from));
+            if (bar == std::string_view::npos)
+                break;
+            from = bar + 1;
+        }
+        exec("BEGIN");
+        bindRange(m_update, fields, 4, BoardColumns);
+        step(m_update);
+        if (sqlite3_changes(m_db) == 0) {
+            bindRange(m_insert, fields, 4, BoardColumns);
+            step(m_insert);
+        }
+        step(m_clearS1);
+        step(m_copyS1);
+        step(m_clearList);
+        for (size_t row = 4 + BoardColumns; row + 6 <= fields.size(); row += 6) {
+            bindRange(m_insertRow, fields, row, 6);
+            step(m_insertRow);
+        }
+        exec("COMMIT");
+    }
+
+private:
+    // In table order, as the creation script made them.
+    QStringList columnNames()
+    {
+        sqlite3_stmt *info = prepare(QStringLiteral("SELECT name FROM pragma_table_info('ScoreB')"));
+        QStringList names;
+        while (sqlite3_step(info) == SQLITE_ROW)
+            names.append(QLatin1Char('"')
+                         + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 0)))
+                         + QLatin1Char('"'));
+        sqlite3_finalize(info);
+        return names;
+    }
+    void exec(const char *sql)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK)
+            qFatal("baseline SQL failed: %s", error);
+    }
+    sqlite3_stmt *prepare(const QString &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("baseline prepare failed: %s", sqlite3_errmsg(m_db));
+        return statement;
+    }
+    static void bindRange(sqlite3_stmt *statement, const std::vector<std::string_view> &fields, size_t first, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string_view text = first + size_t(i) < fields.size() ? fields[first + size_t(i)] : "";
+            if (text.empty())
+                sqlite3_bind_null(statement, i + 1);
+            else
+                sqlite3_bind_text(statement, i + 1, text.data(), int(text.size()), SQLITE_STATIC);
+        }
+    }
+    void step(sqlite3_stmt *statement)
+    {
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("baseline step failed: %s", sqlite3_errmsg(m_db));
+        sqlite3_reset(statement);
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_update = nullptr, *m_insert = nullptr, *m_clearS1 = nullptr, *m_copyS1 = nullptr,
+                 *m_clearList = nullptr, *m_insertRow = nullptr;
+};
+
+struct Percentiles
+{
+    double p50, p90, p99;
+};
+
+Percentiles percentiles(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) { return values[size_t(std::ceil(q * double(values.size()))) - 1]; };
+    return {at(0.50), at(0.90), at(0.99)};
+}
+
+// The marks of the last update in lumenboard's timeline log, from its request to the connect to the sign.
+QStringList lastTimeline(const QString &logFile)
+{
+    QFile file(logFile);
+    file.open(QIODevice::ReadOnly);
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QStringList timeline;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("lumenboard.timeline:")))
+            continue;
+        if (line.contains(QLatin1String("request sent")))
+            timeline.clear();
+        if (!timeline.isEmpty() && timeline.constLast().contains(QLatin1String("connect")))
+            continue;
+        timeline.append(line.mid(21));
+    }
+    return timeline;
 }
 
 } // namespace
@@ -48,43 +381,103 @@ template <typename F> double microsecondsPer(int runs, F &&work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int samples = std::max(
+        10, int(arguments.value(arguments.indexOf(QStringLiteral("--samples")) + 1, QStringLiteral("40")).toInt()));
+
     QTemporaryDir dir;
-    SharedState state;
-    state.DataFolder = dir.path() + QLatin1Char('/');
-    QDir().mkpath(state.DataFolder + QStringLiteral("Xfer"));
-    QDir().mkpath(state.DataFolder + QStringLiteral("SLUData"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    Recorder recorder;
+    Sign sign;
+    QFile ini(data + QStringLiteral("/Lumenboard.ini"));
+    ini.open(QIODevice::WriteOnly);
+    ini.write(QStringLiteral("[General]\nWifi IP=127.0.0.1\nWifi Port=%1\nLANType=0\n").arg(sign.port()).toUtf8());
+    ini.close();
 
-    BoardTables tables;
-    tables.open(state.DataFolder + QStringLiteral("SLUData"));
-    const QDir sql(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL"));
-    for (const QString &script : sql.entryList({QStringLiteral("*.SQL")}))
-        tables.TableCreate(sql.filePath(script));
-
-    Ingestion ingestion(state, tables, {});
-    std::printf("%-44s %12s\n", "operation", "us per run");
-    for (int rows : {10, 100, 1000}) {
-        QFile file(ingestion.updateFilePath());
-        file.open(QIODevice::WriteOnly);
-        file.write(updateLine(rows).toUtf8());
-        file.close();
-        const double load = microsecondsPer(50, [&] { ingestion.load(); });
-        std::printf("load an update with %4d result rows           %12.1f\n", rows, load);
+    // Scans and replies would go to a port nobody reads: a TCP listener's number, free for UDP as well.
+    quint16 sinkPort = 0;
+    const int sink = listenLoopback(sinkPort);
+    QProcess lumenboard;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumenboard.timeline.debug=true"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    lumenboard.setProcessEnvironment(environment);
+    lumenboard.setStandardOutputFile(dir.filePath(QStringLiteral("stdout.txt")));
+    lumenboard.setStandardErrorFile(dir.filePath(QStringLiteral("stderr.txt")));
+    lumenboard.start(QStringLiteral(LUMENBOARD_BINARY_DIR "/lumenboard"),
+                     {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--data-dir"), data,
+                      QStringLiteral("--udp-port"), QStringLiteral("0"), QStringLiteral("--xfer-port"),
+                      QString::number(recorder.port()), QStringLiteral("--scan-port"), QString::number(sinkPort),
+                      QStringLiteral("--reply-port"), QString::number(sinkPort)});
+    quint16 udpPort = 0;
+    for (int waited = 0; udpPort == 0 && waited < 200; ++waited) {
+        QThread::msleep(50);
+        QFile out(dir.filePath(QStringLiteral("stdout.txt")));
+        out.open(QIODevice::ReadOnly);
+        const QByteArray text = out.readAll();
+        const qsizetype at = text.indexOf("listening on 0.0.0.0:");
+        if (at >= 0)
+            udpPort = quint16(text.mid(at + 21).split('\n').value(0).trimmed().toUInt());
     }
+    if (udpPort == 0)
+        qFatal("lumenboard did not start");
 
-    state.ListPageSize = 4;
-    const std::optional<BoardRecord> scoreB = tables.record(BoardTable::ScoreB);
-    const PageSettings settings = PageSettings::from(state);
-    const double compose = microsecondsPer(10000, [&] {
-        tables.tempResult().first();
-        TfrmRanking::compose(scoreB, tables.tempResult(), settings);
-    });
-    std::printf("%-44s %12.2f\n", "compose the result-list page", compose);
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    target.sin_port = htons(udpPort);
+    RawUpdate raw(dir.filePath(QStringLiteral("baseline.sqlite")));
 
-    tables.tempResult().first();
-    const QStringList rows = TfrmRanking::compose(scoreB, tables.tempResult(), settings).page->rows;
-    const double encode = microsecondsPer(10000, [&] { toCp1252(Packet::stringFiles(rows)); });
-    std::printf("%-44s %12.2f\n", "build and encode the page's packet", encode);
+    std::printf("One update: fetch request at the recorder -> page packet at the sign, minus the %d ms output\n"
+                "interval, against the raw cost (loopback fetch + SQLite C API rebuild in one transaction).\n"
+                "%d samples per size, interleaved; times in ms.\n\n",
+                OutputIntervalMs, samples);
+    std::printf("%6s | %-23s | %-23s | %s\n", "rows", "black box p50 p90 p99", "raw cost p50 p90 p99",
+                "ratio p50 p90 p99");
+    int sequence = 0;
+    QStringList timelines;
+    for (const int rows : {10, 100, 1000}) {
+        std::vector<double> blackBox, baseline;
+        constexpr int WarmUp = 3;
+        for (int i = 0; i < WarmUp + samples; ++i) {
+            ++sequence;
+            recorder.setContent(updateFile(rows, sequence));
+            const QByteArray message = QStringLiteral("UPDATE|%1|bench|0|127.0.0.1|^").arg(sequence).toUtf8();
+            sendto(udp, message.constData(), size_t(message.size()), 0, reinterpret_cast<sockaddr *>(&target),
+                   sizeof target);
+            const std::optional<Sign::Packet> page = sign.nextPage(std::chrono::seconds(5));
+            if (!page)
+                qFatal("no page reached the sign for update %d", sequence);
+            const double span = msBetween(recorder.lastRequest(), page->arrived) - OutputIntervalMs;
 
-    tables.dropAll();
+            const auto started = Clock::now();
+            raw.rebuild(RawUpdate::fetch(recorder.port()));
+            const double rawCost = msBetween(started, Clock::now());
+            if (i >= WarmUp) {
+                blackBox.push_back(span);
+                baseline.push_back(rawCost);
+            }
+            // The output tick stops one interval after the page: the next page then waits a whole interval.
+            std::this_thread::sleep_until(page->arrived + std::chrono::milliseconds(OutputIntervalMs + 60));
+        }
+        const Percentiles b = percentiles(blackBox);
+        const Percentiles r = percentiles(baseline);
+        std::printf("%6d | %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f | %5.2f %5.2f %5.2f\n", rows, b.p50, b.p90, b.p99,
+                    r.p50, r.p90, r.p99, b.p50 / r.p50, b.p90 / r.p90, b.p99 / r.p99);
+        std::fflush(stdout);
+        timelines.append(QStringLiteral("last update with %1 result rows (ms since the request was sent):").arg(rows));
+        for (const QString &mark : lastTimeline(dir.filePath(QStringLiteral("stderr.txt"))))
+            timelines.append(QStringLiteral("    ") + mark);
+    }
+    std::printf("\nInside lumenboard (category lumenboard.timeline; the tick comes one output interval after "
+                "\"queued\"):\n%s\n",
+                qPrintable(timelines.join(QLatin1Char('\n'))));
+
+    close(udp);
+    close(sink);
+    lumenboard.terminate();
+    lumenboard.waitForFinished(10000);
     return 0;
 }

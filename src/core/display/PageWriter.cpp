@@ -3,10 +3,13 @@
 #include "OutputQueue.h"
 #include "Packet.h"
 #include "base/SharedState.h"
+#include "base/UpdateTimeline.h"
 
 void PageWriter::WriteStringFiles(const QString &comment, const QStringList &PageLines)
 {
+    UpdateTimeline::mark("page composed");
     m_queue.appendPair(comment, Packet::stringFiles(PageLines));
+    UpdateTimeline::mark("queued");
 }
 
 void PageWriter::SelectTextFile(QChar label, bool always, const QString &comment)

@@ -5,6 +5,7 @@
 #include "PacketLog.h"
 #include "SignTransport.h"
 #include "base/SharedState.h"
+#include "base/UpdateTimeline.h"
 
 SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                        QObject *parent)
@@ -94,6 +95,7 @@ void SignOutput::OutputTimerTimer()
 
     const Pacer::Time tick = now();
     const OutputItem OutPacket = m_queue.takeFirst();
+    UpdateTimeline::mark("tick");
     if (!OutPacket.isPause()) {
         if (m_state.loggingOn()) {
             m_log.writeLine(OutPacket.comment);

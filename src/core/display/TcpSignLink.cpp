@@ -1,5 +1,7 @@
 #include "TcpSignLink.h"
 
+#include "base/UpdateTimeline.h"
+
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
@@ -30,7 +32,10 @@ void TcpSignLink::send(const QString &host, quint16 port, const QByteArray &byte
     // The sign is on the LAN: never look up or go through a proxy.
     socket->setProxy(QNetworkProxy::NoProxy);
 
-    connect(socket, &QTcpSocket::connected, this, [socket, bytes] { socket->write(bytes); });
+    connect(socket, &QTcpSocket::connected, this, [socket, bytes] {
+        UpdateTimeline::mark("connect");
+        socket->write(bytes);
+    });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
         m_pending -= written;
         if (m_pending <= 0)

@@ -1,9 +1,10 @@
 #include "UpdateTransfer.h"
 
+#include "base/UpdateTimeline.h"
+
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
-#include <QSaveFile>
 #include <QTcpSocket>
 
 namespace {
@@ -78,6 +79,7 @@ void UpdateTransfer::connectSocket()
         m_connected = true;
         m_timeout.start();
         m_socket->write(requestLine());
+        UpdateTimeline::start();
     });
     connect(m_socket, &QTcpSocket::readyRead, this, &UpdateTransfer::readAnswer);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &UpdateTransfer::socketFailed);
@@ -95,6 +97,7 @@ void UpdateTransfer::readAnswer()
     case TransferReader::Status::Reading:
         break;
     case TransferReader::Status::Complete:
+        UpdateTimeline::mark("transfer read");
         store();
         break;
     case TransferReader::Status::TooLong:
@@ -159,12 +162,20 @@ void UpdateTransfer::store()
 {
     const QByteArray content = m_reader.takeContent();
     dropSocket();
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    // One write and no sync: the file is read back at once and fetched anew with every update. A file
+    // that could not be written whole is removed, so ingestion never reads half of one.
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
+        || !file.flush()) {
+        const QString why = file.errorString();
+        file.close();
+        file.remove();
         //% "cannot write the update file %1: %2"
-        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), file.errorString()));
+        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), why));
         return;
     }
+    file.close();
+    UpdateTimeline::mark("file written");
     finish(QString());
 }
 

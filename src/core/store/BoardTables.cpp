@@ -191,6 +191,7 @@ void BoardTables::open(const QString &databaseFolder)
 
 void BoardTables::close()
 {
+    forgetPrepared();
     m_tempResult.reset({});
     if (!QSqlDatabase::contains(m_connectionName))
         return;
@@ -241,12 +242,98 @@ void BoardTables::dropAll()
 
 void BoardTables::executeStatements(const QStringList &statements)
 {
+    // The statements may change the schema under the kept ones.
+    forgetPrepared();
     inTransaction(database(), [&](QSqlDatabase &db) {
         for (const QString &statement : statements) {
             QSqlQuery query(db);
             execute(query, statement);
         }
     });
+}
+
+void BoardTables::writeUpdate(const BoardRecord &scoreB, const QStringList &statements, const QVector<ListRow> *rows)
+{
+    try {
+        inTransaction(database(), [&](QSqlDatabase &) {
+            putScoreB(scoreB);
+            putStatements(statements);
+            if (rows)
+                putTempResult(*rows);
+        });
+    } catch (...) {
+        forgetPrepared(); // a failed statement is not worth keeping
+        throw;
+    }
+    if (rows)
+        reloadTempResult(0);
+}
+
+QSqlQuery &BoardTables::prepared(const QString &statement)
+{
+    std::shared_ptr<QSqlQuery> &query = m_prepared[statement];
+    if (!query) {
+        auto fresh = std::make_shared<QSqlQuery>(database());
+        fresh->setForwardOnly(true);
+        if (!fresh->prepare(statement)) {
+            const LumenError error = statementError(fresh->lastError(), statement);
+            m_prepared.remove(statement);
+            throw error;
+        }
+        query = std::move(fresh);
+    }
+    return *query;
+}
+
+void BoardTables::forgetPrepared()
+{
+    m_prepared.clear();
+}
+
+void BoardTables::putScoreB(const BoardRecord &record)
+{
+    // Edits the first row; an empty table gets it inserted.
+    QSqlQuery &update = prepared(updateScoreBStatement());
+    for (int c = 0; c < Col::Count; ++c)
+        update.bindValue(c, storedValue(record.value(Col::Column(c))));
+    executePrepared(update);
+    const bool edited = update.numRowsAffected() > 0;
+    update.finish();
+    if (edited)
+        return;
+    QSqlQuery &insert = prepared(insertScoreBStatement());
+    for (int c = 0; c < Col::Count; ++c)
+        insert.bindValue(c, storedValue(record.value(Col::Column(c))));
+    executePrepared(insert);
+    insert.finish();
+}
+
+void BoardTables::putStatements(const QStringList &statements)
+{
+    for (const QString &statement : statements) {
+        QSqlQuery &query = prepared(statement);
+        executePrepared(query);
+        query.finish();
+    }
+}
+
+void BoardTables::putTempResult(const QVector<ListRow> &rows)
+{
+    QSqlQuery &clear = prepared(QStringLiteral("DELETE FROM \"TempResult\""));
+    executePrepared(clear);
+    clear.finish();
+    QSqlQuery &insert
+        = prepared(QStringLiteral("INSERT INTO \"TempResult\" (%1) VALUES (?, ?, ?, ?, ?, ?)").arg(tempResultColumns));
+    for (const ListRow &row : rows) {
+        insert.bindValue(0, row.Place);
+        insert.bindValue(1, row.Score);
+        insert.bindValue(2, row.StartOrder);
+        insert.bindValue(3, row.Round);
+        insert.bindValue(4, row.Name);
+        insert.bindValue(5, row.TCode);
+        executePrepared(insert);
+    }
+    insert.finish();
 }
 
 int BoardTables::recordCount(BoardTable table) const
@@ -279,36 +366,12 @@ std::optional<BoardRecord> BoardTables::record(BoardTable table) const
 
 void BoardTables::writeScoreB(const BoardRecord &record)
 {
-    inTransaction(database(), [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        execute(query, QStringLiteral("SELECT count(*) FROM \"ScoreB\""));
-        query.next();
-        const bool empty = query.value(0).toInt() == 0;
-        query.finish();
-        prepare(query, empty ? insertScoreBStatement() : updateScoreBStatement());
-        for (int c = 0; c < Col::Count; ++c)
-            query.bindValue(c, storedValue(record.value(Col::Column(c))));
-        executePrepared(query);
-    });
+    inTransaction(database(), [&](QSqlDatabase &) { putScoreB(record); });
 }
 
 void BoardTables::rebuildTempResult(const QVector<ListRow> &rows)
 {
-    inTransaction(database(), [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        execute(query, QStringLiteral("DELETE FROM \"TempResult\""));
-        prepare(query,
-                QStringLiteral("INSERT INTO \"TempResult\" (%1) VALUES (?, ?, ?, ?, ?, ?)").arg(tempResultColumns));
-        for (const ListRow &row : rows) {
-            query.bindValue(0, row.Place);
-            query.bindValue(1, row.Score);
-            query.bindValue(2, row.StartOrder);
-            query.bindValue(3, row.Round);
-            query.bindValue(4, row.Name);
-            query.bindValue(5, row.TCode);
-            executePrepared(query);
-        }
-    });
+    inTransaction(database(), [&](QSqlDatabase &) { putTempResult(rows); });
     reloadTempResult(0);
 }
 

@@ -3,11 +3,15 @@
 #include "BoardRecord.h"
 #include "ListCursor.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
+
+class QSqlQuery;
 
 enum class BoardTable { ScoreB, S1, S2, S3, TempResult };
 
@@ -41,6 +45,9 @@ public:
     void writeScoreB(const BoardRecord &record);
     // Runs the statements in one transaction: either all take effect or none.
     void executeStatements(const QStringList &statements);
+    // All the tables of one update in one transaction: ScoreB, then the statements (station clearing and
+    // copy), then TempResult when rows is given. A failure anywhere leaves every table as it was.
+    void writeUpdate(const BoardRecord &scoreB, const QStringList &statements, const QVector<ListRow> *rows);
 
     // Replaces every row of TempResult, then reloads the cursor at the first row.
     void rebuildTempResult(const QVector<ListRow> &rows);
@@ -54,8 +61,15 @@ private:
     bool tableExists(const QString &name) const;
     QVector<ListRow> readTempResult() const;
     void reloadTempResult(int position);
+    // Inside a transaction: the statement prepared once and kept while the schema stays.
+    QSqlQuery &prepared(const QString &statement);
+    void forgetPrepared();
+    void putScoreB(const BoardRecord &record);
+    void putStatements(const QStringList &statements);
+    void putTempResult(const QVector<ListRow> &rows);
 
     QString m_connectionName;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     QString m_databaseFile;
     ListCursor m_tempResult;
 };

@@ -6,6 +6,7 @@
 #include "StripAccents.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
+#include "base/UpdateTimeline.h"
 
 #include <QFile>
 
@@ -118,6 +119,7 @@ void Ingestion::load(const QString &updateFile)
 {
     // Everything that can refuse the update runs before the first table or state changes.
     const UpdateLine line = UpdateLine::parse(UpdateLine::readFirstLine(updateFile));
+    UpdateTimeline::mark("file read back");
     BoardRecord record = boardRecord(line.columns);
     for (const Col::Column column : strippedColumns) {
         if (!record.isNull(column))
@@ -142,8 +144,29 @@ void Ingestion::load(const QString &updateFile)
     const bool rebuildList = !(decision.stationGiven && panelMode == Panel::Dive);
     const QVector<ListRow> rows = rebuildList ? listRows(line.listRows) : QVector<ListRow>();
 
-    m_tables.writeScoreB(record);
+    // The scripts' texts are saved before they run, so a failing one can be read in the data folder.
+    QStringList statements;
+    if (record.boolean(Col::NewEvent)) {
+        // An empty "SBMode" reads as 0 here, not as the result list.
+        const QVector<int> cleared = Panel(record.integer(Col::SBMode)) == Panel::ResultList
+            ? QVector<int>{0, 1, 3}
+            : QVector<int>{decision.stationIndex};
+        for (const QString &table : stationTables(cleared))
+            statements.append(deleteStatement(table));
+        saveScript(QStringLiteral("debug.sql"), clearingScript(cleared));
+    }
+    if (const QString table = stationTable(decision.stationIndex); !table.isEmpty()) {
+        statements += QStringList{deleteStatement(table),
+                                  QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"ScoreB\"").arg(table)};
+    }
+    saveScript(QStringLiteral("debug1.sql"), copyScript(decision.stationIndex));
+    UpdateTimeline::mark("debug files");
 
+    // All tables or none: a failure here leaves the last good board whole.
+    m_tables.writeUpdate(record, statements, rebuildList ? &rows : nullptr);
+    UpdateTimeline::mark("tables written");
+
+    // The shared state follows only an update whose tables are written.
     m_state.PanelMode = panelMode;
     m_state.SynchEvent = record.boolean(Col::Synch);
     m_state.CurrentTeamEvent = record.integer(Col::TeamEvent);
@@ -154,27 +177,7 @@ void Ingestion::load(const QString &updateFile)
         if (m_selectStyle)
             m_selectStyle(int(style));
     }
-
-    if (record.boolean(Col::NewEvent)) {
-        // An empty "SBMode" reads as 0 here, not as the result list.
-        const QVector<int> cleared = Panel(record.integer(Col::SBMode)) == Panel::ResultList
-            ? QVector<int>{0, 1, 3}
-            : QVector<int>{decision.stationIndex};
-        QStringList statements;
-        for (const QString &table : stationTables(cleared))
-            statements.append(deleteStatement(table));
-        runScript(QStringLiteral("debug.sql"), clearingScript(cleared), statements);
-    }
-
-    QStringList copyStatements;
-    if (const QString table = stationTable(decision.stationIndex); !table.isEmpty()) {
-        copyStatements = QStringList{deleteStatement(table),
-                                     QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"ScoreB\"").arg(table)};
-    }
-    runScript(QStringLiteral("debug1.sql"), copyScript(decision.stationIndex), copyStatements);
-
     if (rebuildList) {
-        m_tables.rebuildTempResult(rows);
         const int code = rows.isEmpty() ? 0 : rows.constLast().Round;
         const ListPaging paging
             = ListPaging::page(code, rows.size(), m_state.ListPageSize, m_state.PageFirst, m_state.PageLast);
@@ -226,19 +229,18 @@ BoardRecord Ingestion::boardRecord(const QStringList &columns) const
     return record;
 }
 
-// The script's text is saved first, so that a failing script can be read in the data folder.
-void Ingestion::runScript(const QString &fileName, const QStringList &lines, const QStringList &statements)
+void Ingestion::saveScript(const QString &fileName, const QStringList &lines) const
 {
     const QString path = m_state.DataFolder + fileName;
-    QFile file(path);
-    //% "Cannot write the script file %1: %2"
-    const QString unwritable = qtTrId("IDS_3162");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw LumenError(unwritable.arg(path, file.errorString()));
+    QByteArray text;
     for (const QString &line : lines)
-        file.write(line.toUtf8() + '\n');
-    if (!file.flush())
-        throw LumenError(unwritable.arg(path, file.errorString()));
-    file.close();
-    m_tables.executeStatements(statements);
+        text += line.toUtf8() + '\n';
+    // A debugging aid rewritten by every update: one write, no sync, and written over rather than
+    // truncated first, as ext4 flushes a file emptied and rewritten when it is closed (milliseconds).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.write(text) != text.size() || !file.flush()
+        || !file.resize(text.size())) {
+        //% "Cannot write the script file %1: %2"
+        throw LumenError(qtTrId("IDS_3162").arg(path, file.errorString()));
+    }
 }

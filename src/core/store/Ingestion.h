@@ -15,8 +15,9 @@ struct SharedState;
 
 // Loads the update file into the board tables (DoUpdate without the page selection that follows it):
 // ScoreB, the shared state of the page mode and style, the station copies S1 to S3, and TempResult with
-// the paging of the list pages. An update that cannot be read as a whole is refused before any table or
-// state changes; every failure throws LumenError.
+// the paging of the list pages. An update is all or nothing: one that cannot be read, whose script files
+// cannot be saved or whose tables cannot be written leaves the tables and the state as they were; every
+// failure throws LumenError.
 class Ingestion
 {
 public:
@@ -34,7 +35,7 @@ public:
 
 private:
     BoardRecord boardRecord(const QStringList &columns) const;
-    void runScript(const QString &fileName, const QStringList &lines, const QStringList &statements);
+    void saveScript(const QString &fileName, const QStringList &lines) const;
 
     SharedState &m_state;
     BoardTables &m_tables;

@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QSaveFile>
 #include <QTcpSocket>
+#include <cerrno>
 
 namespace {
 // Bounds what the socket holds at once, so a negative-length stream is checked against the limit
@@ -35,6 +36,12 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
             //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
             finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()));
     });
+    m_wholeTransfer.setSingleShot(true);
+    m_wholeTransfer.setInterval(WholeTransferTimeouts * timeoutMs);
+    connect(&m_wholeTransfer, &QTimer::timeout, this, [this] {
+        //% "the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned"
+        finish(qtTrId("IDS_3975").arg(peer()).arg(m_wholeTransfer.interval()).arg(m_reader.received()));
+    });
     m_retryDelay.setSingleShot(true);
     m_retryDelay.setInterval(RetryDelayMs);
     connect(&m_retryDelay, &QTimer::timeout, this, &UpdateTransfer::connectSocket);
@@ -64,6 +71,7 @@ void UpdateTransfer::start(const QString &host, quint16 port, const QString &fil
         finish(qtTrId("IDS_3105").arg(QDir::toNativeSeparators(filePath), old.errorString()));
         return;
     }
+    m_wholeTransfer.start();
     connectSocket();
 }
 
@@ -160,9 +168,17 @@ void UpdateTransfer::store()
     const QByteArray content = m_reader.takeContent();
     dropSocket();
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    // Unbuffered, so a full disk fails in write() itself and errno still names it: QSaveFile's own
+    // error text for a failed write is "Unknown error".
+    errno = 0;
+    const bool written
+        = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size();
+    const int cause = errno;
+    if (!written || !file.commit()) {
         //% "cannot write the update file %1: %2"
-        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), file.errorString()));
+        finish(qtTrId("IDS_3114")
+                   .arg(QDir::toNativeSeparators(m_filePath),
+                        !written && cause != 0 ? qt_error_string(cause) : file.errorString()));
         return;
     }
     finish(QString());
@@ -184,6 +200,7 @@ void UpdateTransfer::finish(const QString &error)
         return;
     m_active = false;
     m_timeout.stop();
+    m_wholeTransfer.stop();
     m_retryDelay.stop();
     dropSocket();
     m_reader = TransferReader(m_maxBytes);

@@ -135,6 +135,14 @@
         <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
         <translation>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</translation>
     </message>
+    <message id="IDS_3700">
+        <source>No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is set): running without windows.</source>
+        <translation>No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is set): running without windows.</translation>
+    </message>
+    <message id="IDS_3701">
+        <source>The display &quot;%1&quot; cannot be opened: running without windows.</source>
+        <translation>The display &quot;%1&quot; cannot be opened: running without windows.</translation>
+    </message>
     <message id="IDS_3100">
         <source>no connection to the recorder at %1 within %2 ms</source>
         <translation>no connection to the recorder at %1 within %2 ms</translation>

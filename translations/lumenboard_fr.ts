@@ -135,6 +135,14 @@
         <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
         <translation>Rien n'est envoyé à l'afficheur avant la commande de console « display on » (ou --use-display au démarrage).</translation>
     </message>
+    <message id="IDS_3700">
+        <source>No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is set): running without windows.</source>
+        <translation>Aucun écran où ouvrir les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) : le programme tourne sans fenêtres.</translation>
+    </message>
+    <message id="IDS_3701">
+        <source>The display &quot;%1&quot; cannot be opened: running without windows.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;écran « %1 » : le programme tourne sans fenêtres.</translation>
+    </message>
     <message id="IDS_3100">
         <source>no connection to the recorder at %1 within %2 ms</source>
         <translation>pas de connexion à l&apos;enregistreur %1 en %2 ms</translation>

@@ -61,7 +61,8 @@ void TestPackage::holdsTheProgramItsFilesAndDependencies()
 {
     for (const char *path :
          {"bin/lumenboard", "share/lumenboard/SQL/NewTabScoreB.SQL", "share/lumenboard/SQL/NewTabTempResult.SQL",
-          "share/lumenboard/SLLogo.img", "share/lumenboard/lumenboard.service", "share/man/man1/lumenboard.1"})
+          "share/lumenboard/SLLogo.img", "share/lumenboard/lumenboard.service", "share/man/man1/lumenboard.1",
+          "share/applications/lumenboard.desktop", "share/icons/hicolor/scalable/apps/lumenboard.svg"})
         QVERIFY2(QFileInfo::exists(installed(path)), path);
     const QString depends = run("dpkg-deb", {"-f", m_package, "Depends"}).value_or(QString());
     QVERIFY2(depends.contains("libqt6sql6-sqlite") && depends.contains("libqt6core6"), qPrintable(depends));

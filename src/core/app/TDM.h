@@ -67,6 +67,7 @@ public:
     SignModel &signModel() { return m_signModel; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
+    Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
 
 private:

@@ -1,0 +1,12 @@
+#pragma once
+
+class TDM;
+
+// Start-up with windows: a data module that cannot start is told in one "Error" box, after which the
+// program ends.
+namespace StartUpError {
+
+// Runs TDM::DataModuleCreate; false once the operator has closed the box of its failure.
+bool DataModuleCreate(TDM &dm);
+
+} // namespace StartUpError

@@ -1,0 +1,317 @@
+// The thirteen board windows over a running core: what the core opens, closes and composes shows at
+// once, captions follow the language, an operator's move is remembered, and a failed start-up shows
+// one box.
+#include "QueueItems.h"
+#include "TcpForwarder.h"
+#include "TestSupport.h"
+#include "app/TDM.h"
+#include "gui/BoardWindow.h"
+#include "gui/StartUpError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUdpSocket>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A pre-dive announcement: round 2, third of twelve, 3 m board, dive 5154 B at 3.4, 74.80 so far.
+const QByteArray DiveScenario = R"({"host": "pool-a", "letter": "a", "flag": "0", "steps": [{"board": {
+    "SBMode": "1", "Station": "-1", "NewEvent": "False", "Synch": "False", "TeamEvent": "0",
+    "ERound": "2", "EStart": "3", "NoOfDivers": "12", "Board": "3",
+    "DiverA": "Élise LEFÈVRE-DUPLESSIS", "FirstNameA": "Élise", "SurnameA": "Lefèvre-Duplessis", "TeamCodeA": "MTP",
+    "DiveNo": "5154", "Position": "B", "Tariff": "3.4", "J1": " ", "CumPoints": "74.80"}}]})";
+
+const QStringList DiveRows{
+    QStringLiteral("3M      TR 2"), QStringLiteral("E.LEFEVRE-DU"), QStringLiteral("         MTP"),
+    QStringLiteral("            "), QStringLiteral("     PL 3/12"), QStringLiteral("            "),
+    QStringLiteral("5154 B   3.4"), QStringLiteral("            "), QStringLiteral("       TOTAL"),
+    QStringLiteral("       74.80"),
+};
+
+} // namespace
+
+class TestBoardWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void updateFromRecorderOpensItsWindow();
+    void everyBoard_data();
+    void everyBoard();
+    void operatorMoveIsStored();
+    void closedByFrameClosesTheBoard();
+    void languageToggleRecaptionsOpenWindow();
+    void startUpFailureGivesOneBox();
+
+private:
+    BoardWindow *window(const QString &name) const;
+    Board &board(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    // Lumenboard fetches update files through a port held here, which passes on to the one recsim binds.
+    std::unique_ptr<TcpForwarder> m_xfer;
+    std::unique_ptr<TDM> m_dm;
+    std::vector<std::unique_ptr<BoardWindow>> m_windows;
+};
+
+void TestBoardWindows::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_xfer = std::make_unique<TcpForwarder>();
+    QVERIFY(m_xfer->port() != 0);
+    StartOptions options = TestSupport::testOptions(m_dir->path());
+    options.xferPort = m_xfer->port();
+    TestSupport::prepareProgramFolder(options.programDir);
+    QVERIFY(QDir().mkpath(options.dataDir));
+    QFile ini(options.dataDir + QStringLiteral("/Lumenboard.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nWifi IP=127.0.0.1\nWired IP=127.0.0.1\nDisplayCharacters=12\nDisplayFont=5\nHalf=+\n"
+              "Language=1\nUse Logo=0\n");
+    ini.close();
+    m_dm = std::make_unique<TDM>(options);
+    m_dm->DataModuleCreate();
+    for (Board *each : m_dm->boards().all())
+        m_windows.push_back(std::make_unique<BoardWindow>(*each, m_dm->localisation()));
+}
+
+void TestBoardWindows::cleanup()
+{
+    m_windows.clear();
+    if (m_dm)
+        m_dm->DataModuleDestroy();
+    m_dm.reset();
+    m_xfer.reset();
+    m_dir.reset();
+}
+
+BoardWindow *TestBoardWindows::window(const QString &name) const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return qobject_cast<BoardWindow *>(widget);
+    }
+    return nullptr;
+}
+
+Board &TestBoardWindows::board(const QString &name) const
+{
+    BoardWindow *found = window(name);
+    Q_ASSERT(found);
+    return found->board();
+}
+
+void TestBoardWindows::updateFromRecorderOpensItsWindow()
+{
+    window(QStringLiteral("TfrmRanking"))->board().show(); // the update must close it
+
+    QFile scenario(m_dir->filePath(QStringLiteral("dive.json")));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(DiveScenario);
+    scenario.close();
+    QProcess recsim;
+    const quint16 xferPort = TestSupport::startListeningTool(
+        recsim, TestSupport::buildPath(QStringLiteral("recsim")),
+        {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--udp-port"),
+         QString::number(m_dm->listener().port()), QStringLiteral("--xfer-port"), QStringLiteral("0"),
+         QStringLiteral("--scan-port"), QStringLiteral("0"), QStringLiteral("--speed"), QStringLiteral("0"),
+         QStringLiteral("--fetch-wait"), QStringLiteral("15"), QStringLiteral("--quiet")});
+    QVERIFY(xferPort != 0);
+    m_xfer->setTarget(xferPort);
+
+    BoardWindow *dive = window(QStringLiteral("Tfrmindividual"));
+    QVERIFY(dive);
+    auto *memo = dive->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    QTRY_VERIFY_WITH_TIMEOUT(dive->isVisible(), 15000);
+    QTRY_COMPARE(memo->toPlainText().split(QLatin1Char('\n')), DiveRows);
+    QVERIFY(!window(QStringLiteral("TfrmRanking"))->isVisible());
+    QCOMPARE(dive->windowTitle(), QStringLiteral("Individual events:"));
+    QCOMPARE(dive->pos(), QPoint(20, 20));
+    QVERIFY(recsim.state() == QProcess::NotRunning || recsim.waitForFinished(10000));
+    QCOMPARE(recsim.exitCode(), 0);
+}
+
+void TestBoardWindows::everyBoard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("useLogo");
+    QTest::addColumn<QString>("textFile");
+
+    QTest::newRow("individual") << "Tfrmindividual"
+                                << "Individual events:"
+                                << "Concours individuels :" << false << false << "A";
+    QTest::newRow("synchro") << "TfrmSynchro"
+                             << "Synchro Events"
+                             << "Concours Synchronisés" << false << false << "A";
+    QTest::newRow("circuit 2") << "TfrmCircuit2"
+                               << "2-Station Circuit"
+                               << "Circuit à 2 étapes" << false << false << "A";
+    QTest::newRow("circuit 3") << "TfrmCircuit3"
+                               << "3-Station Circuit"
+                               << "Circuit à 3 étapes" << false << false << "A";
+    QTest::newRow("dual") << "TfrmDual"
+                          << "Dual Events"
+                          << "Double concours" << false << false << "A";
+    QTest::newRow("ranking") << "TfrmRanking"
+                             << "Result List"
+                             << "Classement" << false << false << "A";
+    QTest::newRow("message") << "TfrmMsgBoard"
+                             << "Message"
+                             << "Message" << true << false << "A";
+    QTest::newRow("blank") << "TfrmBlank"
+                           << "Blank ScoreBoard"
+                           << "Image" << true << false << "A";
+    QTest::newRow("blank with logo") << "TfrmBlank"
+                                     << "Blank ScoreBoard"
+                                     << "Image" << true << true << "C";
+    QTest::newRow("clock") << "TfrmCDClock"
+                           << "Countdown Clock"
+                           << "Compte à rebours" << true << false << "B";
+    QTest::newRow("start list") << "TfrmStartList"
+                                << "Start List"
+                                << "Ordre de départ" << false << false << "A";
+    QTest::newRow("judges") << "TfrmJudgeList"
+                            << "Judges:"
+                            << "Juges :" << false << false << "A";
+    QTest::newRow("team points") << "TfrmTeamPoints"
+                                 << "Team Points"
+                                 << "Points par équipes" << false << false << "A";
+    QTest::newRow("medals") << "TfrmMedals"
+                            << "Medal Presentation"
+                            << "Présentation des médailles" << true << false << "A";
+}
+
+void TestBoardWindows::everyBoard()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    QFETCH(bool, centred);
+    QFETCH(bool, useLogo);
+    QFETCH(QString, textFile);
+
+    BoardWindow *shown = window(name);
+    QVERIFY2(shown, qPrintable(name));
+    QVERIFY(!shown->isVisible()); // created hidden
+    QVERIFY(!shown->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(shown->windowTitle(), english);
+    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    QCOMPARE(shown->windowTitle(), french);
+
+    auto *memo = shown->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(memo);
+    QCOMPARE(memo->lineWrapMode(), centred ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    QCOMPARE(memo->font().pixelSize(), 40);
+    QCOMPARE(memo->geometry().topLeft(), QPoint(8, 8));
+
+    m_dm->state().setUseLogo(useLogo);
+    m_dm->outputQueue().clear();
+    m_dm->state().BoardTop = 120;
+    m_dm->state().BoardLeft = 64;
+    shown->board().show();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->pos(), QPoint(64, 120));
+    QCOMPARE(shown->size(), QSize(342, 449));
+    QCOMPARE(TestSupport::queueComments(m_dm->outputQueue().items()),
+             QStringList{QStringLiteral("## Select text file %1 ..").arg(textFile)});
+
+    // What the core composes (from empty tables here) is what the preview holds, in the board's alignment.
+    m_dm->DoVisible();
+    QCOMPARE(memo->toPlainText(), shown->board().preview().join(QLatin1Char('\n')));
+    QCOMPARE(memo->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             centred ? Qt::AlignHCenter : Qt::AlignLeft);
+
+    m_dm->SetPanel(Panel(0)); // no board for mode 0: every board closes
+    QVERIFY(!shown->isVisible());
+}
+
+void TestBoardWindows::operatorMoveIsStored()
+{
+    BoardWindow *ranking = window(QStringLiteral("TfrmRanking"));
+    ranking->board().show();
+    QCOMPARE(ranking->pos(), QPoint(20, 20));
+    ranking->move(310, 140); // as the operator drags it
+    QTRY_COMPARE(m_dm->state().BoardTop, 140);
+    QCOMPARE(m_dm->state().BoardLeft, 310);
+
+    // The next board opens where the operator left the last one.
+    m_dm->SetPanel(Panel::StartList);
+    QCOMPARE(window(QStringLiteral("TfrmStartList"))->pos(), QPoint(310, 140));
+    QVERIFY(!ranking->isVisible());
+}
+
+void TestBoardWindows::closedByFrameClosesTheBoard()
+{
+    BoardWindow *medals = window(QStringLiteral("TfrmMedals"));
+    m_dm->SetPanel(Panel::Medals);
+    QVERIFY(medals->isVisible());
+    QVERIFY(medals->close());
+    QVERIFY(!medals->isVisible());
+    QVERIFY(!medals->board().isOpen());
+    // Opened again, it shows again: the window lives on.
+    m_dm->SetPanel(Panel::Medals);
+    QVERIFY(medals->isVisible());
+}
+
+void TestBoardWindows::languageToggleRecaptionsOpenWindow()
+{
+    BoardWindow *clock = window(QStringLiteral("TfrmCDClock"));
+    m_dm->SetPanel(Panel::CountdownClock);
+    QCOMPARE(clock->windowTitle(), QStringLiteral("Countdown Clock"));
+    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    QCOMPARE(clock->windowTitle(), QStringLiteral("Compte à rebours"));
+    m_dm->localisation().setLanguage(InterfaceLanguage::English);
+    QCOMPARE(clock->windowTitle(), QStringLiteral("Countdown Clock"));
+}
+
+void TestBoardWindows::startUpFailureGivesOneBox()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("a-file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StartOptions options = TestSupport::testOptions(dir.path());
+    options.dataDir = blocker.fileName(); // a file where the data folder should be
+    TDM dm(options);
+
+    QList<QMessageBox *> boxes;
+    QStringList seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            if (!boxes.contains(box)) {
+                boxes.append(box);
+                seen << box->windowTitle() + QStringLiteral(" | ") + box->text();
+            }
+            box->close();
+        }
+    });
+    watch.start(20);
+    QVERIFY(!StartUpError::DataModuleCreate(dm));
+    watch.stop();
+
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(seen.first().startsWith(QStringLiteral("Error | ")), qPrintable(seen.first()));
+    QVERIFY2(seen.first().contains(QStringLiteral("it is a file")), qPrintable(seen.first()));
+}
+
+QTEST_MAIN(TestBoardWindows)
+#include "tst_boardwindows.moc"

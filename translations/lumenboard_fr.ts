@@ -357,15 +357,15 @@
     </message>
     <message id="IDS_3971">
         <source>More than %1 recorder hosts have been heard: the names of further hosts are ignored.</source>
-        <translation>Plus de %1 postes d&apos;enregistrement se sont annoncés : les noms des postes suivants sont ignorés.</translation>
+        <translation>Plus de %1 enregistreurs se sont annoncés : les noms des suivants sont ignorés.</translation>
     </message>
     <message id="IDS_3972">
-        <source>%1 display rows is more than a sign can show: a row is a string file, from A to Z, so 1 to %2 rows.</source>
-        <translation>%1 lignes d&apos;affichage, c&apos;est plus qu&apos;un panneau ne peut montrer : chaque ligne est un fichier de chaîne, de A à Z, donc de 1 à %2 lignes.</translation>
+        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</source>
+        <translation>%1 lignes d&apos;affichage : impossible, le panneau a un fichier chaîne par ligne, de A à Z, soit de 1 à %2 lignes.</translation>
     </message>
     <message id="IDS_3973">
-        <source>%1 characters per row is more than a string file of the sign can hold: 1 to %2 characters.</source>
-        <translation>%1 caractères par ligne, c&apos;est plus qu&apos;un fichier de chaîne du panneau ne peut contenir : de 1 à %2 caractères.</translation>
+        <source>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</source>
+        <translation>%1 caractères par ligne : impossible, un fichier chaîne du panneau contient de 1 à %2 caractères.</translation>
     </message>
     <message id="IDS_3974">
         <source>The settings file %1: %2 The default, %3, is used.</source>

@@ -91,7 +91,7 @@ QString Settings::displayRowsProblem(int rows)
 {
     if (rows >= 1 && rows <= MaxDisplayRows)
         return {};
-    //% "%1 display rows is more than a sign can show: a row is a string file, from A to Z, so 1 to %2 rows."
+    //% "%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows."
     return qtTrId("IDS_3972").arg(rows).arg(MaxDisplayRows);
 }
 
@@ -99,7 +99,7 @@ QString Settings::displayCharactersProblem(int characters)
 {
     if (characters >= 1 && characters <= MaxDisplayCharacters)
         return {};
-    //% "%1 characters per row is more than a string file of the sign can hold: 1 to %2 characters."
+    //% "%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters."
     return qtTrId("IDS_3973").arg(characters).arg(MaxDisplayCharacters);
 }
 

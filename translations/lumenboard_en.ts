@@ -603,5 +603,29 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message id="IDS_3970">
+        <source>More than %1 messages are waiting: new messages are dropped until the waiting ones are handled.</source>
+        <translation>More than %1 messages are waiting: new messages are dropped until the waiting ones are handled.</translation>
+    </message>
+    <message id="IDS_3971">
+        <source>More than %1 recorder hosts have been heard: the names of further hosts are ignored.</source>
+        <translation>More than %1 recorder hosts have been heard: the names of further hosts are ignored.</translation>
+    </message>
+    <message id="IDS_3972">
+        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</source>
+        <translation>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</translation>
+    </message>
+    <message id="IDS_3973">
+        <source>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</source>
+        <translation>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</translation>
+    </message>
+    <message id="IDS_3974">
+        <source>The settings file %1: %2 The default, %3, is used.</source>
+        <translation>The settings file %1: %2 The default, %3, is used.</translation>
+    </message>
+    <message id="IDS_3975">
+        <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
+        <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,29 @@
         <source>second</source>
         <translation>la seconde</translation>
     </message>
+    <message id="IDS_3970">
+        <source>More than %1 messages are waiting: new messages are dropped until the waiting ones are handled.</source>
+        <translation>Plus de %1 messages sont en attente : les nouveaux messages sont ignorés jusqu&apos;à ce que ceux en attente soient traités.</translation>
+    </message>
+    <message id="IDS_3971">
+        <source>More than %1 recorder hosts have been heard: the names of further hosts are ignored.</source>
+        <translation>Plus de %1 enregistreurs se sont annoncés : les noms des suivants sont ignorés.</translation>
+    </message>
+    <message id="IDS_3972">
+        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</source>
+        <translation>%1 lignes d&apos;affichage : impossible, le panneau a un fichier chaîne par ligne, de A à Z, soit de 1 à %2 lignes.</translation>
+    </message>
+    <message id="IDS_3973">
+        <source>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</source>
+        <translation>%1 caractères par ligne : impossible, un fichier chaîne du panneau contient de 1 à %2 caractères.</translation>
+    </message>
+    <message id="IDS_3974">
+        <source>The settings file %1: %2 The default, %3, is used.</source>
+        <translation>Fichier de paramètres %1 : %2 La valeur par défaut, %3, est utilisée.</translation>
+    </message>
+    <message id="IDS_3975">
+        <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
+        <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
+    </message>
 </context>
 </TS>

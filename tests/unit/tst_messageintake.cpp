@@ -46,6 +46,8 @@ private slots:
     void busyUpdateStopsTheTimer();
     void messagesWaitingTogetherFollowOneAnother();
     void handlerErrorIsReported();
+    void textsThatAskForNothingCostNoTick();
+    void floodIsCappedAndReportedOnce();
 };
 
 void TestMessageIntake::waitingMessagesInAlphabeticalOrder()
@@ -161,6 +163,46 @@ void TestMessageIntake::handlerErrorIsReported()
     f.ticks(2);
     QCOMPARE(reported.size(), 2);
     QVERIFY(reported.first().first().toString().contains(QLatin1String("bad style")));
+}
+
+void TestMessageIntake::textsThatAskForNothingCostNoTick()
+{
+    IntakeFixture f;
+    for (const char *text : {"AAA|1|Pool-A|0", "CLOCK|1|Pool-A|14|30|0|FINAL", "NOISE|1|Pool-A|0", "UPDATE|1|Pool-A|0"})
+        f.intake.addMessage(QLatin1String(text));
+    f.ticks(1);
+    QCOMPARE(f.handled, QStringList{"clock:CLOCK|1|Pool-A|14|30|0|FINAL"});
+    // The dropped and the incomplete texts go in one tick, and nothing else is handled with them.
+    f.ticks(1);
+    QCOMPARE(f.handled.size(), 1);
+    QVERIFY(f.queue.isEmpty());
+}
+
+void TestMessageIntake::floodIsCappedAndReportedOnce()
+{
+    IntakeFixture f;
+    QSignalSpy reported(&f.errors, &ErrorReport::reported);
+    const auto message = [](int i) { return QStringLiteral("FLOOD|%1|Pool-A|0").arg(i, 5, 10, QLatin1Char('0')); };
+    for (int i = 0; i < MessageIntake::MaxWaiting + 50; ++i) {
+        f.intake.addMessage(message(i));
+        f.intake.addHost(QStringLiteral("host-%1").arg(i));
+    }
+    QCOMPARE(f.queue.size(), MessageIntake::MaxWaiting);
+    QCOMPARE(f.hosts.size(), MessageIntake::MaxHosts);
+    QCOMPARE(reported.size(), 2);
+    // A text already waiting still counts as waiting: no drop, no report.
+    f.intake.addMessage(message(7).toLower());
+    f.intake.addHost(QStringLiteral("HOST-7"));
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(f.queue.items().first(), message(0));
+
+    // Once drained, a new overflow is reported again.
+    f.ticks(1);
+    QVERIFY(f.queue.isEmpty());
+    for (int i = 0; i <= MessageIntake::MaxWaiting; ++i)
+        f.intake.addMessage(message(i));
+    QCOMPARE(reported.size(), 3);
+    QVERIFY(reported.last().first().toString().contains(QString::number(MessageIntake::MaxWaiting)));
 }
 
 QTEST_GUILESS_MAIN(TestMessageIntake)

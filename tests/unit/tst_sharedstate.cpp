@@ -76,6 +76,8 @@ private slots:
     void settingsFromTheFileNotifyWhatDiffers();
     void controlNotifiesWhatItEdits_data();
     void controlNotifiesWhatItEdits();
+    void pageSizeNoSignCanAddressIsRefused_data();
+    void pageSizeNoSignCanAddressIsRefused();
 };
 
 void TestSharedState::setterNotifiesEachChangeOnce_data()
@@ -139,6 +141,41 @@ void TestSharedState::controlNotifiesWhatItEdits()
     QCOMPARE(keysOf(spy), QList<Key>{h.key});
     h.apply(controls);
     QCOMPARE(spy.size(), 1);
+}
+
+void TestSharedState::pageSizeNoSignCanAddressIsRefused_data()
+{
+    QTest::addColumn<bool>("rows"); // else characters
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("26 rows, string files A to Z") << true << 26 << true;
+    QTest::newRow("27 rows") << true << 27 << false;
+    QTest::newRow("0 rows") << true << 0 << false;
+    QTest::newRow("2,000,000,000 rows") << true << 2000000000 << false;
+    QTest::newRow("1 character") << false << 1 << true;
+    QTest::newRow("65535 characters") << false << 65535 << true;
+    QTest::newRow("65536 characters") << false << 65536 << false;
+    QTest::newRow("-1 characters") << false << -1 << false;
+}
+
+// A refused value is reported and the value before it stays.
+void TestSharedState::pageSizeNoSignCanAddressIsRefused()
+{
+    QFETCH(bool, rows);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    TDM dm{StartOptions()};
+    MainControls controls(dm);
+    QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
+
+    if (rows)
+        controls.SeRowsChange(value);
+    else
+        controls.SeCharsChange(value);
+    const SharedState &s = dm.state();
+    QCOMPARE(rows ? s.displayRows() : s.displayCharacters(), taken ? value : (rows ? 10 : 12));
+    QCOMPARE(reported.size(), taken ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSharedState)

@@ -121,12 +121,19 @@ void MainControls::EdtHalfChange(const QString &text)
 
 void MainControls::SeRowsChange(int rows)
 {
-    m_dm.state().setDisplayRows(rows);
+    // A value no sign can address would be allocated as a page: refused, the old value stays.
+    if (const QString problem = Settings::displayRowsProblem(rows); !problem.isEmpty())
+        m_dm.errors().report(problem);
+    else
+        m_dm.state().setDisplayRows(rows);
 }
 
 void MainControls::SeCharsChange(int characters)
 {
-    m_dm.state().setDisplayCharacters(characters);
+    if (const QString problem = Settings::displayCharactersProblem(characters); !problem.isEmpty())
+        m_dm.errors().report(problem);
+    else
+        m_dm.state().setDisplayCharacters(characters);
 }
 
 void MainControls::SeIntervalChange(int ms)

@@ -96,7 +96,10 @@ void TDM::DataModuleCreate()
         TableCreate(QLatin1String(script));
     m_tablesCreated = true;
 
-    m_state.setSettings(SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini")));
+    QStringList refused;
+    m_state.setSettings(SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), &refused));
+    for (const QString &problem : refused)
+        m_errors.report(problem);
     m_settingsRead = true;
     m_listener.start(m_options.udpPort, m_options.replyPort);
     m_localisation.setLanguage(m_state.language());

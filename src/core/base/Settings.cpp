@@ -5,6 +5,7 @@
 #include <SimpleIni.h>
 
 #include <QFile>
+#include <QStringList>
 #include <variant>
 
 namespace {
@@ -86,7 +87,23 @@ QString Settings::lumiere(int level) const
     return *codes[qBound(0, level, 5)];
 }
 
-Settings SettingsFile::read(const QString &path)
+QString Settings::displayRowsProblem(int rows)
+{
+    if (rows >= 1 && rows <= MaxDisplayRows)
+        return {};
+    //% "%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows."
+    return qtTrId("IDS_3972").arg(rows).arg(MaxDisplayRows);
+}
+
+QString Settings::displayCharactersProblem(int characters)
+{
+    if (characters >= 1 && characters <= MaxDisplayCharacters)
+        return {};
+    //% "%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters."
+    return qtTrId("IDS_3973").arg(characters).arg(MaxDisplayCharacters);
+}
+
+Settings SettingsFile::read(const QString &path, QStringList *refused)
 {
     Settings settings;
     CSimpleIniA ini;
@@ -99,6 +116,18 @@ Settings SettingsFile::read(const QString &path)
             readInto(settings, key, QString::fromUtf8(value));
     }
     settings.LumIndex = qBound(0, settings.LumIndex, 5);
+    const Settings defaults;
+    const auto refuse = [&](int &value, int fallback, const QString &problem) {
+        if (problem.isEmpty())
+            return;
+        if (refused)
+            //% "The settings file %1: %2 The default, %3, is used."
+            refused->append(qtTrId("IDS_3974").arg(path, problem).arg(fallback));
+        value = fallback;
+    };
+    refuse(settings.DisplayRows, defaults.DisplayRows, Settings::displayRowsProblem(settings.DisplayRows));
+    refuse(settings.DisplayCharacters, defaults.DisplayCharacters,
+           Settings::displayCharactersProblem(settings.DisplayCharacters));
     return settings;
 }
 

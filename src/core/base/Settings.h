@@ -3,6 +3,7 @@
 #include "Codes.h"
 
 #include <QString>
+#include <QStringList>
 
 // The settings of "Lumenboard.ini", section "General", named after their keys.
 // Default member values are the defaults used when the file or a key is missing.
@@ -17,6 +18,13 @@ struct Settings
     QString Half = QStringLiteral("+");
     int DisplayRows = 10;
     int DisplayCharacters = 12;
+    // Pages are allocated rows x characters. A row lives in a string file and a sign has string
+    // files "A" to "Z"; a string file's size is four hexadecimal digits in the memory configuration.
+    static constexpr int MaxDisplayRows = 26;
+    static constexpr int MaxDisplayCharacters = 0xFFFF;
+    // "" when the count fits the sign, else why it is refused.
+    static QString displayRowsProblem(int rows);
+    static QString displayCharactersProblem(int characters);
     InterfaceLanguage Language = InterfaceLanguage::French;
     QString DisplayFont = QStringLiteral("5");
     QString Lumiere0 = QStringLiteral("FFFFFF");
@@ -38,7 +46,8 @@ public:
     static constexpr const char *Section = "General";
 
     // Missing keys and unreadable integers keep their defaults; LumIndex is brought into 0 to 5.
-    static Settings read(const QString &path);
+    // A row or character count no sign can address keeps its default too, and refused says why.
+    static Settings read(const QString &path, QStringList *refused = nullptr);
     // Writes the keys in their shut-down order; "Lumiere5" is read only and left as the file has it.
     // Throws LumenError when the file cannot be written.
     static void write(const QString &path, const Settings &settings);

@@ -8,15 +8,25 @@ SortedStringList::SortedStringList(const QLocale &locale)
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+QStringList::const_iterator SortedStringList::lowerBound(const QString &text) const
+{
+    return std::lower_bound(m_items.cbegin(), m_items.cend(), text,
+                            [this](const QString &a, const QString &b) { return m_collator.compare(a, b) < 0; });
+}
+
 bool SortedStringList::add(const QString &text)
 {
-    const auto at = std::lower_bound(m_items.begin(), m_items.end(), text, [this](const QString &a, const QString &b) {
-        return m_collator.compare(a, b) < 0;
-    });
-    if (at != m_items.end() && m_collator.compare(*at, text) == 0)
+    const auto at = lowerBound(text);
+    if (at != m_items.cend() && m_collator.compare(*at, text) == 0)
         return false;
-    m_items.insert(at, text);
+    m_items.insert(at - m_items.cbegin(), text);
     return true;
+}
+
+bool SortedStringList::contains(const QString &text) const
+{
+    const auto at = lowerBound(text);
+    return at != m_items.cend() && m_collator.compare(*at, text) == 0;
 }
 
 int SortedStringList::indexOf(const QString &text) const

@@ -16,10 +16,14 @@ public:
     void clear() { m_items.clear(); }
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return m_items.size(); }
+    // By binary search: cheap enough to ask for every datagram of a flood.
+    bool contains(const QString &text) const;
     int indexOf(const QString &text) const;
     const QStringList &items() const { return m_items; }
 
 private:
+    QStringList::const_iterator lowerBound(const QString &text) const;
+
     QCollator m_collator;
     QStringList m_items;
 };

@@ -16,6 +16,10 @@ class MessageIntake : public QObject
 
 public:
     using Handler = std::function<void(const QString &message)>;
+    // A flood of distinct messages must not take the memory: past this many waiting messages, or
+    // hosts heard, new ones are dropped (texts already there still count as there).
+    static constexpr int MaxWaiting = 3000;
+    static constexpr int MaxHosts = 3000;
     // What the update timer calls; each may throw LumenError, which goes to the error report.
     struct Handlers
     {
@@ -42,6 +46,9 @@ public:
     int incompleteCount() const { return m_incomplete; }
 
 private:
+    // null for a text that asks for nothing
+    const Handler *handlerFor(const QString &message);
+
     SharedState &m_state;
     SortedStringList &m_UpdateQueue;
     SortedStringList &m_HostList;
@@ -49,4 +56,6 @@ private:
     Handlers m_handlers;
     QTimer m_updateTimer;
     int m_incomplete = 0;
+    bool m_queueFullReported = false; // until the queue has drained
+    bool m_hostsFullReported = false;
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QNetworkProxy>
 #include <QTcpSocket>
+#include <cerrno>
 
 namespace {
 // Bounds what the socket holds at once, so a negative-length stream is checked against the limit
@@ -36,6 +37,12 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
             //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
             finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()));
     });
+    m_wholeTransfer.setSingleShot(true);
+    m_wholeTransfer.setInterval(WholeTransferTimeouts * timeoutMs);
+    connect(&m_wholeTransfer, &QTimer::timeout, this, [this] {
+        //% "the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned"
+        finish(qtTrId("IDS_3975").arg(peer()).arg(m_wholeTransfer.interval()).arg(m_reader.received()));
+    });
     m_retryDelay.setSingleShot(true);
     m_retryDelay.setInterval(RetryDelayMs);
     connect(&m_retryDelay, &QTimer::timeout, this, &UpdateTransfer::connectSocket);
@@ -65,6 +72,7 @@ void UpdateTransfer::start(const QString &host, quint16 port, const QString &fil
         finish(qtTrId("IDS_3105").arg(QDir::toNativeSeparators(filePath), old.errorString()));
         return;
     }
+    m_wholeTransfer.start();
     connectSocket();
 }
 
@@ -163,11 +171,15 @@ void UpdateTransfer::store()
     const QByteArray content = m_reader.takeContent();
     dropSocket();
     // One write and no sync: the file is read back at once and fetched anew with every update. A file
-    // that could not be written whole is removed, so ingestion never reads half of one.
+    // that could not be written whole is removed, so ingestion never reads half of one. Unbuffered, so a
+    // full disk fails in write() itself and errno still names it.
     QFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
-        || !file.flush()) {
-        const QString why = file.errorString();
+    errno = 0;
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        && file.write(content) == content.size();
+    const int cause = errno;
+    if (!written) {
+        const QString why = cause != 0 ? qt_error_string(cause) : file.errorString();
         file.close();
         file.remove();
         //% "cannot write the update file %1: %2"
@@ -195,6 +207,7 @@ void UpdateTransfer::finish(const QString &error)
         return;
     m_active = false;
     m_timeout.stop();
+    m_wholeTransfer.stop();
     m_retryDelay.stop();
     dropSocket();
     m_reader = TransferReader(m_maxBytes);

@@ -21,6 +21,10 @@ public:
     static constexpr int DefaultTimeoutMs = 5000;
     static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
 
+    // A recorder that trickles never falls silent for timeoutMs: the whole transfer is bounded too,
+    // by this many times timeoutMs (a full-size file on a LAN takes well under one).
+    static constexpr int WholeTransferTimeouts = 3;
+
     // timeoutMs bounds the connection and every silence of the recorder; maxBytes bounds the file.
     explicit UpdateTransfer(int timeoutMs = DefaultTimeoutMs, qint64 maxBytes = DefaultMaxBytes,
                             QObject *parent = nullptr);
@@ -50,6 +54,7 @@ private:
     qint64 m_maxBytes;
     QTcpSocket *m_socket = nullptr;
     QTimer m_timeout;
+    QTimer m_wholeTransfer;
     QTimer m_retryDelay;
     QString m_host;
     quint16 m_port = 0;

@@ -1,0 +1,204 @@
+#include "FaultRig.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const char *const ChildVariable = "LUMENBOARD_FULL_DISK_CHILD";
+constexpr rlim_t FileSizeLimit = 1024 * 1024;
+
+// One fault update that the recorder serves, the next good page, and the figures for the table.
+void measureFaultThenGoodPage(FaultRig &rig, const QByteArray &file, const std::function<void()> &repair,
+                              const QString &reported)
+{
+    rig.answerNextWith([file](QTcpSocket *socket) {
+        socket->write(FaultRig::lengthPrefix(qint32(file.size())) + file);
+        socket->disconnectFromHost();
+    });
+    QElapsedTimer taken;
+    taken.start();
+    rig.announceFault();
+    QVERIFY(QTest::qWaitFor([&] { return !rig.errors.isEmpty(); }, 20000));
+    const qint64 reportMs = taken.elapsed();
+    const int answered = rig.queriesAnswered(20);
+    if (repair)
+        repair();
+    const qint64 pageMs = rig.goodPageMs(QStringLiteral("OK1"));
+    qInfo("%s: reported %lld ms after the fault update was announced; queries answered %d/20; next good page "
+          "%lld ms after the repair; resident %lld KiB; reports: %s",
+          QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction(), reportMs, answered, pageMs,
+          FaultRig::residentKiB(), qPrintable(rig.errors.join(QStringLiteral(" / "))));
+    QCOMPARE(answered, 20);
+    QVERIFY(pageMs >= 0);
+    QVERIFY2(rig.errors.size() == 1 && rig.errors.first().contains(reported), qPrintable(rig.errors.join('\n')));
+}
+
+// The core's own connection to the board tables.
+QSqlDatabase programConnection(const QString &databaseFile)
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.databaseName() == databaseFile)
+            return db;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestStoreFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void database_data();
+    void database();
+    void fullDisk();
+    void fullDiskChild();
+    void settingsGarbage_data();
+    void settingsGarbage();
+    void dataFolderDeleted();
+};
+
+void TestStoreFaults::database_data()
+{
+    QTest::addColumn<bool>("locked"); // else read-only
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("locked by another program") << true << "database is locked";
+    QTest::newRow("read-only") << false << "readonly database";
+}
+
+void TestStoreFaults::database()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, reported);
+    FaultRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.goodPageMs(QStringLiteral("OK0")) >= 0);
+    const QString file = rig.dm().tables().databaseFile();
+
+    // Root writes to a file without write permission, so read-only is the engine's own switch.
+    QSqlDatabase own = programConnection(file);
+    QVERIFY(own.isValid());
+    const QString lockName = QStringLiteral("other-program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QSqlQuery fault(locked ? other : own);
+        QVERIFY2(fault.exec(locked ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("PRAGMA query_only = 1")),
+                 qPrintable(fault.lastError().text()));
+        measureFaultThenGoodPage(
+            rig, FaultRig::updateFile(QStringLiteral("DB")),
+            [&] {
+                QSqlQuery repair(locked ? other : own);
+                repair.exec(locked ? QStringLiteral("ROLLBACK") : QStringLiteral("PRAGMA query_only = 0"));
+            },
+            reported);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+}
+
+// A full disk, unprivileged: the same test again in a child process whose files may not grow past
+// 1 MiB (RLIMIT_FSIZE, with SIGXFSZ ignored so a write fails instead of killing the process).
+void TestStoreFaults::fullDisk()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(ChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setChildProcessModifier([] {
+        const rlimit limit{FileSizeLimit, FileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fullDiskChild")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("QINFO"))
+            qInfo("child %s", line.constData());
+    }
+    QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : TestStoreFaults::fullDiskChild()"), output.constData());
+}
+
+void TestStoreFaults::fullDiskChild()
+{
+    if (qEnvironmentVariableIsEmpty(ChildVariable))
+        QSKIP("runs inside fullDisk(), under a file size limit");
+    FaultRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.goodPageMs(QStringLiteral("OK0")) >= 0);
+    // A good first line, then more than the disk takes.
+    QByteArray file = FaultRig::updateFile(QStringLiteral("DISK"));
+    file += QByteArray(qsizetype(FileSizeLimit) * 2, 'x');
+    measureFaultThenGoodPage(rig, file, {}, QStringLiteral("File too large"));
+}
+
+void TestStoreFaults::settingsGarbage_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("reported");
+
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    QTest::newRow("binary noise") << noise << QStringList();
+    QTest::newRow("values that are not numbers")
+        << QByteArray("[General]\nDisplayRows = many\nWifi Port = \xff\xfe\nLANType = -7\nLumIndex = 99\n")
+        << QStringList();
+    QTest::newRow("2,000,000,000 rows and characters")
+        << QByteArray("[General]\nDisplayRows = 2000000000\nDisplayCharacters = 2000000000\n")
+        << QStringList{"2000000000 display rows", "2000000000 characters per row"};
+    QTest::newRow("negative rows") << QByteArray("[General]\nDisplayRows = -3\n") << QStringList{"-3 display rows"};
+}
+
+void TestStoreFaults::settingsGarbage()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, reported);
+    FaultRig rig;
+    QVERIFY(rig.start(ini));
+    const qint64 pageMs = rig.goodPageMs(QStringLiteral("OK1"));
+    const int answered = rig.queriesAnswered(20);
+    const SharedState &state = rig.dm().state();
+    qInfo("%s: started; rows %d, characters %d; queries answered %d/20; first good page %lld ms; resident %lld KiB; "
+          "reports: %s",
+          QTest::currentDataTag(), state.displayRows(), state.displayCharacters(), answered, pageMs,
+          FaultRig::residentKiB(), qPrintable(rig.errors.join(QStringLiteral(" / "))));
+
+    QCOMPARE(answered, 20);
+    QVERIFY(pageMs >= 0);
+    QVERIFY(state.displayRows() >= 1 && state.displayRows() <= Settings::MaxDisplayRows);
+    QVERIFY(state.displayCharacters() >= 1 && state.displayCharacters() <= Settings::MaxDisplayCharacters);
+    QCOMPARE(rig.errors.size(), reported.size());
+    for (int i = 0; i < reported.size(); ++i)
+        QVERIFY2(rig.errors.at(i).contains(reported.at(i)), qPrintable(rig.errors.at(i)));
+}
+
+void TestStoreFaults::dataFolderDeleted()
+{
+    FaultRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.goodPageMs(QStringLiteral("OK0")) >= 0);
+    QVERIFY(QDir(rig.dataFolder()).removeRecursively());
+    // The operator puts the folder back; the open database lives on in its deleted file meanwhile.
+    measureFaultThenGoodPage(
+        rig, FaultRig::updateFile(QStringLiteral("GONE")),
+        [&] { QDir().mkpath(rig.dataFolder() + QStringLiteral("/Xfer")); },
+        QStringLiteral("cannot write the update file"));
+}
+
+QTEST_GUILESS_MAIN(TestStoreFaults)
+#include "tst_storefaults.moc"

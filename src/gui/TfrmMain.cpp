@@ -426,6 +426,7 @@ void TfrmMain::TBXItemHostsClick()
 void TfrmMain::SpTBXItemLanguageClick()
 {
     // The core's toggle re-captions every window through Localisation::languageChanged.
+    m_controls.SpTBXItemLanguageClick();
 }
 
 void TfrmMain::HelpTBItemClick()

@@ -417,11 +417,12 @@ void TestMainWindow::recaptions()
     const QWidget *widget = find<QWidget>(control);
     QVERIFY(widget);
     QCOMPARE(caption(widget), english);
-    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    auto *language = find<QToolButton>(QStringLiteral("SpTBXItemLanguage"));
+    language->click();
     QCOMPARE(caption(widget), french);
     // Re-captioning must not lose the addresses.
     QCOMPARE(find<QLabel>(QStringLiteral("LblWiredIP"))->text(), QStringLiteral("127.0.0.1"));
-    m_dm->localisation().setLanguage(InterfaceLanguage::English);
+    language->click();
     QCOMPARE(caption(widget), english);
 }
 

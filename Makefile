@@ -9,7 +9,7 @@ CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLUMENBOARD_WERROR
 CTEST_FLAGS  ?= --output-on-failure -j2
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test package sanitize tsan fuzz run demo clean format format-check
+.PHONY: deps build test package sanitize tsan fuzz run demo screenshots clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -49,8 +49,13 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets
 	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# With windows where there is a display; without one the program says so and runs headless.
 run: build
-	$(BUILD)/lumenboard --headless
+	$(BUILD)/lumenboard
+
+# PNGs of the main window (English, French), the hosts window and every board window, taken offscreen.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/screenshots $(BUILD)/screenshots tools/recsim/scenarios/all.json
 
 demo: build
 	scripts/demo $(SCENARIO)

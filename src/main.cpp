@@ -5,13 +5,18 @@
 #include "app/StartBanner.h"
 #include "app/TDM.h"
 #include "base/LumenError.h"
+#include "gui/DisplayChoice.h"
+#include "gui/StartUpError.h"
+#include "gui/Windows.h"
 #include "web/LiveViewStart.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QNetworkProxyFactory>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,36 +51,94 @@ void printReport(const QString &text)
     std::fflush(stderr);
 }
 
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+enum class NoWindows { Asked, NoDisplay, Unreachable };
+
+struct Application
+{
+    std::unique_ptr<QCoreApplication> app;
+    std::optional<NoWindows> noWindows; // empty: with windows
+};
+
+// With windows when a display can be opened.
+Application makeApplication(int &argc, char *argv[], bool headless)
+{
+    if (headless)
+        return {std::make_unique<QCoreApplication>(argc, argv), NoWindows::Asked};
+    const DisplayChoice choice = DisplayChoice::fromEnvironment();
+    if (choice.noDisplay())
+        return {std::make_unique<QCoreApplication>(argc, argv), NoWindows::NoDisplay};
+    qputenv("QT_QPA_PLATFORM", choice.platforms());
+    Application made{std::make_unique<QApplication>(argc, argv), std::nullopt};
+    if (!choice.userChosen())
+        qunsetenv("QT_QPA_PLATFORM"); // the programs we start choose for themselves
+    if (choice.unreachable(QGuiApplication::platformName()))
+        made.noWindows = NoWindows::Unreachable;
+    return made;
+}
+
+QString noWindowsText(NoWindows why)
+{
+    if (why == NoWindows::Unreachable) {
+        //% "The display \"%1\" cannot be opened: running without windows."
+        return qtTrId("IDS_3701").arg(qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY")));
+    }
+    //% "No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is
+    // set): running without windows."
+    return qtTrId("IDS_3700");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // A closed descriptor 0 would be taken by the event loop's own files, and the console would read it.
+    // A closed descriptor 0 would be taken by the event loop's own files, and the
+    // console would read it.
     LineReader::guardStandardDescriptors();
-    QCoreApplication app(argc, argv);
-    // The recorders and the sign are LAN peers: the system's proxy settings are never wanted, nor their look-up.
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    app.setApplicationName(QStringLiteral("Lumenboard"));
-    app.setApplicationVersion(TDM::ObtainVersionInfo());
-
-    const ParsedCommandLine parsed = parseCommandLine(app.arguments());
+    // Read before any application object: help, version and usage errors need no
+    // display.
+    const ParsedCommandLine parsed = parseCommandLine(argumentList(argc, argv));
     if (!parsed.output.isEmpty())
         std::fputs(qPrintable(parsed.output), stdout);
     if (!parsed.error.isEmpty())
         printReport(parsed.error);
     if (!parsed.line)
         return parsed.exitCode;
-    const std::optional<CommandLine> &line = parsed.line;
+    const CommandLine &line = *parsed.line;
 
-    // Before anything is printed: whoever read a line may stop the program at once.
-    quitOnSignals(app);
-    TDM dm(line->options);
+    const Application made = makeApplication(argc, argv, line.headless);
+    QCoreApplication *app = made.app.get();
+    const bool withWindows = !made.noWindows;
+    // The recorders and the sign are LAN peers: the system's proxy settings are
+    // never wanted, nor their look-up.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    app->setApplicationName(QStringLiteral("Lumenboard"));
+    app->setApplicationVersion(TDM::ObtainVersionInfo());
+
+    // Before anything is printed: whoever read a line may stop the program at
+    // once.
+    quitOnSignals(*app);
+    TDM dm(line.options);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
-    try {
-        dm.DataModuleCreate();
-    } catch (const LumenError &error) {
-        printReport(error.text());
-        return 1;
+    if (withWindows) {
+        if (!StartUpError::DataModuleCreate(dm))
+            return 1;
+    } else {
+        try {
+            dm.DataModuleCreate();
+        } catch (const LumenError &error) {
+            printReport(error.text());
+            return 1;
+        }
+        if (made.noWindows != NoWindows::Asked)
+            printReport(noWindowsText(*made.noWindows));
     }
     std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
     // The bound port, for whoever started the program with --udp-port 0.
@@ -85,17 +148,31 @@ int main(int argc, char *argv[])
 
     // The main window's controls; without windows the console drives them.
     MainControls controls(dm);
-    controls.FormCreate();
-    if (line->initialise)
+    std::unique_ptr<Windows> windows;
+    std::unique_ptr<Console> console;
+    if (withWindows) {
+        windows = std::make_unique<Windows>(dm, controls); // the main window runs FormCreate
+    } else {
+        controls.FormCreate();
+    }
+    if (line.initialise)
         controls.SpTBXInitialiseClick();
     for (const QString &text : startBanner(dm))
         printReport(text);
-    Console console(dm, controls);
-    QObject::connect(&console, &Console::quitRequested, &app, &QCoreApplication::quit);
-    console.start();
+    if (windows) {
+        windows->show();
+    } else {
+        console = std::make_unique<Console>(dm, controls);
+        QObject::connect(console.get(), &Console::quitRequested, app, &QCoreApplication::quit);
+        console->start();
+    }
 
-    app.exec();
+    // Closing the main window ends the loop as SIGTERM does; the shut-down below
+    // is the same for both.
+    app->exec();
 
+    console.reset();
+    windows.reset();
     try {
         dm.DataModuleDestroy();
     } catch (const LumenError &error) {

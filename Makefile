@@ -55,7 +55,7 @@ run: build
 
 # PNGs of the main window (English, French), the hosts window and every board window, taken offscreen.
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/screenshots $(BUILD)/screenshots tools/recsim/scenarios/all.json
+	QT_QPA_PLATFORM=offscreen $(BUILD)/lumenboard-screenshots $(BUILD)/screenshots tools/recsim/scenarios/all.json
 
 demo: build
 	scripts/demo $(SCENARIO)

@@ -612,12 +612,12 @@
         <translation>More than %1 recorder hosts have been heard: the names of further hosts are ignored.</translation>
     </message>
     <message id="IDS_3972">
-        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</source>
-        <translation>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</translation>
+        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so at most %2 rows.</source>
+        <translation>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so at most %2 rows.</translation>
     </message>
     <message id="IDS_3973">
-        <source>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</source>
-        <translation>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</translation>
+        <source>%1 characters per row cannot be held: a string file of the sign holds at most %2 characters.</source>
+        <translation>%1 characters per row cannot be held: a string file of the sign holds at most %2 characters.</translation>
     </message>
     <message id="IDS_3974">
         <source>The settings file %1: %2 The default, %3, is used.</source>

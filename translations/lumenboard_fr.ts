@@ -612,12 +612,12 @@
         <translation>Plus de %1 enregistreurs se sont annoncés : les noms des suivants sont ignorés.</translation>
     </message>
     <message id="IDS_3972">
-        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows.</source>
-        <translation>%1 lignes d&apos;affichage : impossible, le panneau a un fichier chaîne par ligne, de A à Z, soit de 1 à %2 lignes.</translation>
+        <source>%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so at most %2 rows.</source>
+        <translation>%1 lignes d&apos;affichage : impossible, le panneau a un fichier chaîne par ligne, de A à Z, soit %2 lignes au plus.</translation>
     </message>
     <message id="IDS_3973">
-        <source>%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters.</source>
-        <translation>%1 caractères par ligne : impossible, un fichier chaîne du panneau contient de 1 à %2 caractères.</translation>
+        <source>%1 characters per row cannot be held: a string file of the sign holds at most %2 characters.</source>
+        <translation>%1 caractères par ligne : impossible, un fichier chaîne du panneau contient %2 caractères au plus.</translation>
     </message>
     <message id="IDS_3974">
         <source>The settings file %1: %2 The default, %3, is used.</source>

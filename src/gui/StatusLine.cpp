@@ -34,11 +34,12 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
     layout->setVerticalSpacing(2);
-    layout->addWidget(m_display, 0, 0);
-    layout->addWidget(m_address, 0, 1);
-    layout->addWidget(m_host, 1, 0);
-    layout->addWidget(m_update, 1, 1);
-    layout->addWidget(m_progress, 2, 0, 1, 2);
+    // The display's state on a line of its own: its French text is longer than half the window.
+    layout->addWidget(m_display, 0, 0, 1, 2);
+    layout->addWidget(m_address, 1, 0);
+    layout->addWidget(m_host, 1, 1);
+    layout->addWidget(m_update, 2, 0, 1, 2);
+    layout->addWidget(m_progress, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 

@@ -151,12 +151,12 @@ void TestSharedState::pageSizeNoSignCanAddressIsRefused_data()
 
     QTest::newRow("26 rows, string files A to Z") << true << 26 << true;
     QTest::newRow("27 rows") << true << 27 << false;
-    QTest::newRow("0 rows") << true << 0 << false;
+    QTest::newRow("0 rows: no lower bound") << true << 0 << true;
     QTest::newRow("2,000,000,000 rows") << true << 2000000000 << false;
     QTest::newRow("1 character") << false << 1 << true;
     QTest::newRow("65535 characters") << false << 65535 << true;
     QTest::newRow("65536 characters") << false << 65536 << false;
-    QTest::newRow("-1 characters") << false << -1 << false;
+    QTest::newRow("-1 characters: no lower bound") << false << -1 << true;
 }
 
 // A refused value is reported and the value before it stays.

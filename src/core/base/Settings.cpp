@@ -89,17 +89,18 @@ QString Settings::lumiere(int level) const
 
 QString Settings::displayRowsProblem(int rows)
 {
-    if (rows >= 1 && rows <= MaxDisplayRows)
+    // Zero and negative counts stay the operator's business: they give an empty page, not a large one.
+    if (rows <= MaxDisplayRows)
         return {};
-    //% "%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so 1 to %2 rows."
+    //% "%1 display rows cannot be shown: a sign has one string file per row, from A to Z, so at most %2 rows."
     return qtTrId("IDS_3972").arg(rows).arg(MaxDisplayRows);
 }
 
 QString Settings::displayCharactersProblem(int characters)
 {
-    if (characters >= 1 && characters <= MaxDisplayCharacters)
+    if (characters <= MaxDisplayCharacters)
         return {};
-    //% "%1 characters per row cannot be held: a string file of the sign holds 1 to %2 characters."
+    //% "%1 characters per row cannot be held: a string file of the sign holds at most %2 characters."
     return qtTrId("IDS_3973").arg(characters).arg(MaxDisplayCharacters);
 }
 

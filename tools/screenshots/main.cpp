@@ -1,5 +1,5 @@
 // Pictures of the operator's windows for the README and for a look before a
-// release: the main window in English and French, the hosts window, and each
+// release: the main and hosts windows in English and French, and each
 // board window with the page a recsim scenario leaves in it. Runs without a
 // display; nothing is sent anywhere.
 //
@@ -136,13 +136,13 @@ int main(int argc, char *argv[])
         Windows windows(dm, controls);
         windows.show();
         ok &= save(framed(windows.main()), output, QStringLiteral("main-en"));
+        windows.hosts().show();
+        ok &= save(framed(windows.hosts()), output, QStringLiteral("hosts-en"));
         dm.localisation().setLanguage(InterfaceLanguage::French);
+        ok &= save(framed(windows.hosts()), output, QStringLiteral("hosts-fr"));
+        windows.hosts().hide();
         ok &= save(framed(windows.main()), output, QStringLiteral("main-fr"));
         dm.localisation().setLanguage(InterfaceLanguage::English);
-
-        windows.hosts().show();
-        ok &= save(framed(windows.hosts()), output, QStringLiteral("hosts"));
-        windows.hosts().hide();
 
         QMap<QString, QImage> pictures;
         ok &= playScenario(dm, loader.scenario(), pictures);

@@ -6,7 +6,9 @@
 #include "app/TDM.h"
 #include "base/LumenError.h"
 #include "gui/DisplayChoice.h"
+#include "gui/LiveViewPanel.h"
 #include "gui/StartUpError.h"
+#include "gui/TfrmMain.h"
 #include "gui/Windows.h"
 #include "web/LiveViewStart.h"
 
@@ -144,7 +146,7 @@ int main(int argc, char *argv[])
     // The bound port, for whoever started the program with --udp-port 0.
     std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);
-    const std::unique_ptr<LiveView> liveView = startLiveView(dm);
+    std::unique_ptr<LiveView> liveView = startLiveView(dm);
 
     // The main window's controls; without windows the console drives them.
     MainControls controls(dm);
@@ -152,6 +154,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<Console> console;
     if (withWindows) {
         windows = std::make_unique<Windows>(dm, controls); // the main window runs FormCreate
+        // The "Live view" box ticks itself and stops the view when the operator unticks it.
+        windows->main().liveView().adopt(std::move(liveView));
     } else {
         controls.FormCreate();
     }

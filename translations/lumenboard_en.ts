@@ -35,6 +35,14 @@
         <source>Live view at %1</source>
         <translation>Live view at %1</translation>
     </message>
+    <message id="IDS_3802">
+        <source>Live view</source>
+        <translation>Live view</translation>
+    </message>
+    <message id="IDS_3803">
+        <source>Phones and browsers on the venue network open this address</source>
+        <translation>Phones and browsers on the venue network open this address</translation>
+    </message>
     <message id="IDS_3900">
         <source>Hosts</source>
         <translation>Hosts</translation>

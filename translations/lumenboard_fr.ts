@@ -35,6 +35,14 @@
         <source>Live view at %1</source>
         <translation>Vue en direct : %1</translation>
     </message>
+    <message id="IDS_3802">
+        <source>Live view</source>
+        <translation>Vue en direct</translation>
+    </message>
+    <message id="IDS_3803">
+        <source>Phones and browsers on the venue network open this address</source>
+        <translation>Les téléphones et navigateurs du réseau de la piscine ouvrent cette adresse</translation>
+    </message>
     <message id="IDS_3900">
         <source>Hosts</source>
         <translation>Hôtes</translation>

@@ -3,6 +3,7 @@
 #include "BusyFeedback.h"
 #include "ClickableLabel.h"
 #include "ErrorPanel.h"
+#include "LiveViewPanel.h"
 #include "MainToolbar.h"
 #include "StatusLine.h"
 #include "TestPagePanel.h"
@@ -122,8 +123,13 @@ QWidget *TfrmMain::buildForm()
     // No alignment flags: a column's minimum then reaches the window, which grows rather than clip a caption.
     layout->addWidget(buildLeftColumn());
     layout->addWidget(buildMiddleColumn());
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
     Panel1 = new TestPagePanel(m_controls, *m_busy, form);
-    layout->addWidget(Panel1, 1);
+    right->addWidget(Panel1, 1);
+    m_liveView = new LiveViewPanel(m_dm, form);
+    right->addWidget(m_liveView);
+    layout->addLayout(right, 1);
     return form;
 }
 
@@ -342,6 +348,7 @@ void TfrmMain::retranslate()
     //% "Local IP : "
     LblLocalIP->setText(qtTrId("IDS_3508"));
     Panel1->retranslate();
+    m_liveView->retranslate();
     m_errors->retranslate();
     m_status->retranslate();
 }

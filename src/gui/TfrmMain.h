@@ -5,6 +5,7 @@
 class BusyFeedback;
 class ClickableLabel;
 class ErrorPanel;
+class LiveViewPanel;
 class MainControls;
 class MainToolbar;
 class QButtonGroup;
@@ -28,6 +29,8 @@ public:
     static constexpr int FormWidth = 561, FormHeight = 489;
 
     TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr); // runs FormCreate; created hidden
+
+    LiveViewPanel &liveView() const { return *m_liveView; }
 
 signals:
     void hostsRequested(); // TBXItemHostsClick: the assembly shows TfrmHosts modally
@@ -107,5 +110,6 @@ private:
     StatusLine *m_status = nullptr;
     BusyFeedback *m_busy = nullptr;
     TestPagePanel *Panel1 = nullptr;
+    LiveViewPanel *m_liveView = nullptr;
     ErrorPanel *m_errors = nullptr;
 };

@@ -7,11 +7,14 @@
 
 namespace {
 
-// The address to give out: the one bound, or with every interface the first the venue can reach.
-QString shownHost(const QHostAddress &bound)
+// The address to give out: the one bound, or with every interface the sign's side of the machine,
+// else the first address the venue can reach.
+QString shownHost(const QHostAddress &bound, const QString &localIp)
 {
     if (bound != QHostAddress::Any && bound != QHostAddress::AnyIPv4 && bound != QHostAddress::AnyIPv6)
         return bound.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + bound.toString() + u']' : bound.toString();
+    if (!localIp.isEmpty())
+        return localIp;
     for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
         if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
             return address.toString();
@@ -21,25 +24,39 @@ QString shownHost(const QHostAddress &bound)
 
 } // namespace
 
-std::unique_ptr<LiveView> startLiveView(TDM &dm)
+QString liveViewUrl(TDM &dm, quint16 port)
+{
+    const QString bind = dm.options().webBind;
+    const QHostAddress address = bind.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(bind);
+    return QStringLiteral("http://%1:%2/").arg(shownHost(address, dm.state().LocalIP)).arg(port);
+}
+
+std::unique_ptr<LiveView> openLiveView(TDM &dm, quint16 port)
 {
     const StartOptions &options = dm.options();
-    if (options.webPort < 0)
-        return nullptr;
     const QHostAddress address
         = options.webBind.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(options.webBind);
     auto view = std::make_unique<LiveView>(dm.signModel(), dm.state());
-    if (!view->listen(address, quint16(options.webPort))) {
+    if (!view->listen(address, port)) {
         //% "The live view cannot listen on %1 port %2: %3"
         dm.errors().report(qtTrId("IDS_3800")
                                .arg(options.webBind.isEmpty() ? QStringLiteral("*") : options.webBind)
-                               .arg(options.webPort)
+                               .arg(port)
                                .arg(view->errorString()));
         return nullptr;
     }
-    const QString url = QStringLiteral("http://%1:%2/").arg(shownHost(address)).arg(view->port());
+    return view;
+}
+
+std::unique_ptr<LiveView> startLiveView(TDM &dm)
+{
+    if (dm.options().webPort < 0)
+        return nullptr;
+    auto view = openLiveView(dm, quint16(dm.options().webPort));
+    if (!view)
+        return nullptr;
     //% "Live view at %1"
-    std::printf("%s\n", qPrintable(qtTrId("IDS_3801").arg(url)));
+    std::printf("%s\n", qPrintable(qtTrId("IDS_3801").arg(liveViewUrl(dm, view->port()))));
     std::fflush(stdout);
     return view;
 }

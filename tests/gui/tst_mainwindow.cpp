@@ -393,6 +393,7 @@ void TestMainWindow::recaptions_data()
     QTest::newRow("all") << "LblAll" << "Send All to A" << "Envoyer tous à A";
     QTest::newRow("next event") << "LblCountDownClock" << "Send next event" << "Envoyer prochaine concours";
     QTest::newRow("show logo") << "LblLogo" << "Show the logo" << "Montrer le logo";
+    QTest::newRow("live view") << "CbLiveView" << "Live view" << "Vue en direct";
     // clang-format on
 }
 

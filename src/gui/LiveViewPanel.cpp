@@ -1,0 +1,98 @@
+#include "LiveViewPanel.h"
+
+#include "QrCodeImage.h"
+#include "app/TDM.h"
+#include "web/LiveViewStart.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
+    : QFrame(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("LiveViewPanel"));
+    setFrameShape(QFrame::StyledPanel);
+    CbLiveView = new QCheckBox(this);
+    CbLiveView->setObjectName(QStringLiteral("CbLiveView"));
+    LblLiveViewUrl = new QLabel(this);
+    LblLiveViewUrl->setObjectName(QStringLiteral("LblLiveViewUrl"));
+    LblLiveViewUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LblLiveViewUrl->setWordWrap(true);
+    ImgLiveViewQr = new QLabel(this);
+    ImgLiveViewQr->setObjectName(QStringLiteral("ImgLiveViewQr"));
+    // The box keeps its size whether the code shows or not, so the window does not jump.
+    ImgLiveViewQr->setFixedSize(QrSize, QrSize);
+    ImgLiveViewQr->setAlignment(Qt::AlignCenter);
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(CbLiveView);
+    text->addWidget(LblLiveViewUrl);
+    text->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 4, 4);
+    layout->addLayout(text, 1);
+    layout->addWidget(ImgLiveViewQr);
+
+    connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::CbLiveViewClick);
+    // The host scan may find the sign's side of the machine after the view started.
+    connect(&dm.state(), &SharedState::changed, this, &LiveViewPanel::showAddress);
+    retranslate();
+    showAddress();
+}
+
+LiveViewPanel::~LiveViewPanel() = default;
+
+void LiveViewPanel::adopt(std::unique_ptr<LiveView> view)
+{
+    m_view = std::move(view);
+    const QSignalBlocker blocker(CbLiveView);
+    CbLiveView->setChecked(m_view != nullptr);
+    showAddress();
+}
+
+void LiveViewPanel::retranslate()
+{
+    //% "Live view"
+    CbLiveView->setText(qtTrId("IDS_3802"));
+    //% "Phones and browsers on the venue network open this address"
+    ImgLiveViewQr->setToolTip(qtTrId("IDS_3803"));
+}
+
+void LiveViewPanel::CbLiveViewClick(bool checked)
+{
+    if (checked) {
+        const int port = m_dm.options().webPort >= 0 ? m_dm.options().webPort : DefaultPort;
+        m_view = openLiveView(m_dm, quint16(port));
+        if (!m_view) {
+            // openLiveView has told the operator why.
+            const QSignalBlocker blocker(CbLiveView);
+            CbLiveView->setChecked(false);
+        }
+    } else {
+        m_view.reset(); // closes the port and every viewer's socket
+    }
+    showAddress();
+}
+
+void LiveViewPanel::showAddress()
+{
+    if (!m_view) {
+        LblLiveViewUrl->clear();
+        ImgLiveViewQr->clear();
+        return;
+    }
+    const QString url = liveViewUrl(m_dm, m_view->port());
+    if (url == LblLiveViewUrl->text())
+        return;
+    LblLiveViewUrl->setText(url);
+    const int modules = QrCodeImage::modules(url) + 2 * QrCodeImage::QuietZone;
+    const QImage code = QrCodeImage::draw(url, std::max(1, QrSize / modules));
+    ImgLiveViewQr->setPixmap(QPixmap::fromImage(code));
+}

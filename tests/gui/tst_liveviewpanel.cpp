@@ -1,0 +1,155 @@
+#include "TestSupport.h"
+#include "app/TDM.h"
+#include "gui/LiveViewPanel.h"
+#include "web/LiveView.h"
+#include "web/LiveViewStart.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <qrencode.h>
+
+class TestLiveViewPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tickingStartsAViewAndUntickingFreesItsPort();
+    void theCodeIsTheAddressWithAQuietZone();
+    void aTakenPortIsReportedOnceAndUnticks();
+    void aViewFromTheCommandLineTicksTheBox();
+
+private:
+    // A core whose live view binds 127.0.0.1 on webPort (0: the system picks).
+    void start(int webPort = 0);
+    QCheckBox *box() const { return m_panel->findChild<QCheckBox *>(QStringLiteral("CbLiveView")); }
+    QLabel *label(const char *name) const { return m_panel->findChild<QLabel *>(QLatin1String(name)); }
+    int get(quint16 port, const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<LiveViewPanel> m_panel;
+};
+
+void TestLiveViewPanel::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    TestSupport::prepareProgramFolder(m_dir->filePath(QStringLiteral("program")));
+}
+
+void TestLiveViewPanel::cleanup()
+{
+    m_panel.reset();
+    if (m_dm)
+        m_dm->DataModuleDestroy();
+    m_dm.reset();
+    m_dir.reset();
+}
+
+void TestLiveViewPanel::start(int webPort)
+{
+    StartOptions options = TestSupport::testOptions(m_dir->path());
+    options.webPort = webPort;
+    options.webBind = QStringLiteral("127.0.0.1");
+    m_dm = std::make_unique<TDM>(options);
+    m_dm->DataModuleCreate();
+    m_panel = std::make_unique<LiveViewPanel>(*m_dm);
+    m_panel->show();
+}
+
+int TestLiveViewPanel::get(quint16 port, const QString &path)
+{
+    QNetworkAccessManager http;
+    std::unique_ptr<QNetworkReply> reply(
+        http.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)))));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000))
+        return -1;
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void TestLiveViewPanel::tickingStartsAViewAndUntickingFreesItsPort()
+{
+    start();
+    QVERIFY(label("ImgLiveViewQr")->pixmap().isNull());
+    box()->click();
+    QVERIFY(box()->isChecked());
+    QVERIFY(m_panel->liveView());
+    const quint16 port = m_panel->liveView()->port();
+    QVERIFY(port != 0);
+    QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    QCOMPARE(get(port, QStringLiteral("/board.json")), 200);
+
+    box()->click();
+    QVERIFY(!m_panel->liveView());
+    QVERIFY(label("LblLiveViewUrl")->text().isEmpty());
+    QVERIFY(label("ImgLiveViewQr")->pixmap().isNull());
+    QTcpServer again;
+    QVERIFY2(again.listen(QHostAddress::LocalHost, port), qPrintable(again.errorString()));
+}
+
+void TestLiveViewPanel::theCodeIsTheAddressWithAQuietZone()
+{
+    start();
+    box()->click();
+    const QString url = label("LblLiveViewUrl")->text();
+    QRcode *code = QRcode_encodeString(url.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    QVERIFY(code);
+    const int modules = code->width + 8;
+    QRcode_free(code);
+
+    const QImage image = label("ImgLiveViewQr")->pixmap().toImage();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), image.height());
+    QCOMPARE(image.width() % modules, 0);
+    const int module = image.width() / modules;
+    QVERIFY(image.width() <= LiveViewPanel::QrSize);
+    QVERIFY(image.width() > LiveViewPanel::QrSize / 2);
+    // White quiet zone, then the top-left finder's black corner and its white ring.
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(4 * module - 1, 4 * module - 1), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(4 * module, 4 * module), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(5 * module, 5 * module), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+}
+
+void TestLiveViewPanel::aTakenPortIsReportedOnceAndUnticks()
+{
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+    start(holder.serverPort());
+    QSignalSpy reported(&m_dm->errors(), &ErrorReport::reported);
+    box()->click();
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.at(0).at(0).toString().contains(QString::number(holder.serverPort())));
+    QVERIFY(!box()->isChecked());
+    QVERIFY(!m_panel->liveView());
+    QVERIFY(label("LblLiveViewUrl")->text().isEmpty());
+}
+
+void TestLiveViewPanel::aViewFromTheCommandLineTicksTheBox()
+{
+    start();
+    std::unique_ptr<LiveView> view = openLiveView(*m_dm, 0);
+    QVERIFY(view);
+    const quint16 port = view->port();
+    m_panel->adopt(std::move(view));
+    QVERIFY(box()->isChecked());
+    QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    box()->click();
+    QVERIFY(!m_panel->liveView());
+    QTcpServer again;
+    QVERIFY(again.listen(QHostAddress::LocalHost, port));
+}
+
+QTEST_MAIN(TestLiveViewPanel)
+#include "tst_liveviewpanel.moc"

@@ -5,11 +5,10 @@
 #include "web/LiveViewStart.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,21 +23,21 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     LblLiveViewUrl = new QLabel(this);
     LblLiveViewUrl->setObjectName(QStringLiteral("LblLiveViewUrl"));
     LblLiveViewUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LblLiveViewUrl->setWordWrap(true);
     ImgLiveViewQr = new QLabel(this);
     ImgLiveViewQr->setObjectName(QStringLiteral("ImgLiveViewQr"));
     // The box keeps its size whether the code shows or not, so the window does not jump.
     ImgLiveViewQr->setFixedSize(QrSize, QrSize);
     ImgLiveViewQr->setAlignment(Qt::AlignCenter);
 
-    auto *text = new QVBoxLayout;
-    text->addWidget(CbLiveView);
-    text->addWidget(LblLiveViewUrl);
-    text->addStretch();
-    auto *layout = new QHBoxLayout(this);
+    // The address has a line of its own under the box and the code: beside the code it would widen the
+    // window's right column.
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 4, 4);
-    layout->addLayout(text, 1);
-    layout->addWidget(ImgLiveViewQr);
+    layout->setVerticalSpacing(2);
+    layout->addWidget(CbLiveView, 0, 0, Qt::AlignTop);
+    layout->addWidget(ImgLiveViewQr, 0, 1);
+    layout->addWidget(LblLiveViewUrl, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
 
     connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::CbLiveViewClick);
     // The host scan may find the sign's side of the machine after the view started.

@@ -17,7 +17,7 @@ class LiveViewPanel : public QFrame
 
 public:
     static constexpr int DefaultPort = 8080; // when the command line gave no --web-port
-    static constexpr int QrSize = 100; // about, in pixels
+    static constexpr int QrSize = 80; // at most, in pixels
 
     explicit LiveViewPanel(TDM &dm, QWidget *parent = nullptr);
     ~LiveViewPanel() override;

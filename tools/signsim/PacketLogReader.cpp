@@ -5,7 +5,7 @@
 namespace {
 
 const QString PacketHeader = QString::fromLatin1("\0\0\0\0\0\x01Z00", 9);
-constexpr QChar Eot(0x04);
+constexpr QChar PacketEnd(0x04);
 
 bool startsAnother(const QString &line)
 {
@@ -35,9 +35,9 @@ PacketLogReader::Result PacketLogReader::parse(const QByteArray &log)
         Entry entry{comment, line, i + 1};
         // A packet broken at its CRs continues on the following lines until its EOT; a cut-off packet
         // ends where the next packet or comment begins.
-        while (!entry.packet.endsWith(Eot) && i + 1 < lines.size() && !startsAnother(lines.at(i + 1)))
+        while (!entry.packet.endsWith(PacketEnd) && i + 1 < lines.size() && !startsAnother(lines.at(i + 1)))
             entry.packet += u'\r' + lines.at(++i);
-        if (!entry.packet.endsWith(Eot))
+        if (!entry.packet.endsWith(PacketEnd))
             result.problems.append(QStringLiteral("line %1: packet without EOT").arg(entry.line));
         result.entries.append(entry);
         comment.clear();

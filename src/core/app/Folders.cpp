@@ -14,14 +14,14 @@ namespace {
 
 const QString firstScript = QStringLiteral("SQL/NewTabScoreB.SQL");
 
+} // namespace
+
+namespace Folders {
+
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
-
-} // namespace
-
-namespace Folders {
 
 QString defaultDataFolder()
 {

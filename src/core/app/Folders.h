@@ -8,6 +8,9 @@
 // Where the program's read-only files and the operator's data live.
 namespace Folders {
 
+// The folder as the program keeps folders: ending with "/".
+QString withSeparator(const QString &folder);
+
 // The platform's application-data folder + "Orvex/SLUtils/"; empty when the platform has none.
 QString defaultDataFolder();
 

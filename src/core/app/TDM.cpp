@@ -16,11 +16,6 @@ const char *const creationScripts[] = {
     "NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL",
 };
 
-QString withSeparator(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 } // namespace
 
 TDM::TDM(const StartOptions &options, QObject *parent)
@@ -62,7 +57,7 @@ void TDM::findFolders()
 {
     m_state.ProgramFolder = m_options.programDir.isEmpty()
         ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
-        : withSeparator(m_options.programDir);
+        : Folders::withSeparator(m_options.programDir);
     m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, InterfaceLanguage::English, {});
     m_state.VersionText = ObtainVersionInfo();
 
@@ -75,7 +70,7 @@ void TDM::findFolders()
         throw LumenError(missing + QStringLiteral("\r\n") + critical);
     }
     Folders::makeFolder(dataFolder);
-    m_state.DataFolder = withSeparator(QDir(dataFolder).absolutePath());
+    m_state.DataFolder = Folders::withSeparator(QDir(dataFolder).absolutePath());
     for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
         const QString folder = m_state.DataFolder + QLatin1String(sub);
         if (!QDir().mkpath(folder)) {

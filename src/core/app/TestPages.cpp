@@ -8,32 +8,32 @@
 namespace {
 
 // Sample pages laid out for a sign of 10 rows of 12 characters; rows 5 and 8 of the dive are 13 long.
-using Sample = std::array<const char *, 10>;
+using SampleRows = std::array<const char *, 10>;
 
-const Sample messageRows = {
+const SampleRows messageRows = {
     "", "FFN", "", "DPT.", "", "PLONGEON", "", "", "SPLASHLEDGER", "",
 };
 
-const Sample diveRows = {
+const SampleRows diveRows = {
     "A.KORVELANKA", "         USK", " 202 B    1M",  "         1.6", "4+           ",
     "3+       PTS", "3      17.60", "3+           ", "4      TOTAL", "      185.65",
 };
 
-const Sample synchroRows = {
+const SampleRows synchroRows = {
     "E.FORTUNO   ", "S.BRACCINI  ", "            ", "TE SY  403 C", "5  8      3M",
     "5+ 7     1.9", "5+ 8        ", "6+ 7+  39.33", "   8        ", "      155.43",
 };
 
-const Sample resultRows = {
+const SampleRows resultRows = {
     "RESULTATS",    "GIRLS B 1M",   "1-A.TOVRANSK", "      299.00", "2-I.VELNOVA ",
     "      284.55", "3-D.ROSK    ", "      269.60", "4-L.FALKENAU", "      253.65",
 };
 
-const Sample nextEventRows = {
+const SampleRows nextEventRows = {
     "", "PROCHAIN", "CONCOURS", "", "HOMMES 1M", "14:35", "", "", "TEXT FILE B", "",
 };
 
-QStringList rowsOf(const Sample &sample)
+QStringList rowsOf(const SampleRows &sample)
 {
     QStringList rows;
     for (const char *row : sample)

@@ -14,18 +14,19 @@ namespace {
 
 const QEvent::Type handOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-struct Bound
-{
-    quint16 port = 0;
-    QString error;
-};
-
 } // namespace
 
 // Lives on the listener's thread together with its socket.
 class UdpListener::Reader : public QObject
 {
 public:
+    // What binding gave: the port, or why not.
+    struct Bound
+    {
+        quint16 port = 0;
+        QString error;
+    };
+
     Reader(UdpListener &owner, quint16 port, quint16 replyPort)
         : m_owner(owner)
         , m_port(port)
@@ -110,7 +111,7 @@ void UdpListener::start(quint16 udpPort, quint16 replyPort)
 {
     stop();
     m_reader = new Reader(*this, udpPort, replyPort);
-    std::future<Bound> bound = m_reader->binding();
+    std::future<Reader::Bound> bound = m_reader->binding();
     m_reader->moveToThread(&m_thread);
     // The socket is made and bound on the listener's thread, so it belongs there; start-up waits that moment.
     connect(&m_thread, &QThread::started, m_reader, &Reader::bind);
@@ -125,7 +126,7 @@ void UdpListener::start(quint16 udpPort, quint16 replyPort)
         Qt::DirectConnection);
     m_thread.start();
 
-    const Bound result = bound.get();
+    const Reader::Bound result = bound.get();
     if (result.port == 0) {
         stop();
         //% "Cannot listen on UDP port %1: %2"

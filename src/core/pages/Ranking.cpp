@@ -20,7 +20,7 @@ QStringList normalEntry(const ListRow &entry, bool doNotRank, const PageSettings
     return {RowRules::upperCaseRule(padPastRow(name, s), s), scoreRow(entry.score(), s)};
 }
 
-QStringList synchroEntry(const ListRow &entry, const PageSettings &s)
+QStringList synchroResultEntry(const ListRow &entry, const PageSettings &s)
 {
     const QString prefix = placeText(entry.Place);
     const int width = s.DisplayCharacters - int(prefix.size());
@@ -61,7 +61,7 @@ ListPage TfrmRanking::compose(const std::optional<BoardRecord> &ScoreB, ListCurs
             for (int row = 0; row < (synchro ? 3 : 2); ++row)
                 rows.append(QString());
         } else {
-            rows += synchro ? synchroEntry(TempResult.current(), settings)
+            rows += synchro ? synchroResultEntry(TempResult.current(), settings)
                             : normalEntry(TempResult.current(), doNotRank, settings);
         }
         TempResult.next();

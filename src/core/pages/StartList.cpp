@@ -10,7 +10,7 @@ using namespace ListRules;
 
 namespace {
 
-QStringList synchroEntry(const ListRow &entry, const PageSettings &s)
+QStringList synchroStartEntry(const ListRow &entry, const PageSettings &s)
 {
     const QString prefix = QString::number(entry.StartOrder) + QLatin1Char('-');
     const int width = s.DisplayCharacters - int(prefix.size());
@@ -65,7 +65,7 @@ ListPage TfrmStartList::compose(const std::optional<BoardRecord> &ScoreB, ListCu
             for (int row = 0; row < rowsPerEntry; ++row)
                 rows.append(QString());
         } else if (settings.SynchEvent) {
-            rows += synchroEntry(TempResult.current(), settings);
+            rows += synchroStartEntry(TempResult.current(), settings);
         } else if (teamEvent) {
             rows += teamEntry(TempResult.current(), settings);
         } else {

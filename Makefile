@@ -7,6 +7,8 @@ FUZZ_SECONDS ?= 60
 # CI turns warnings into errors in the main build.
 CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLUMENBOARD_WERROR=ON)
 CTEST_FLAGS  ?= --output-on-failure -j2
+# A fresh build on two cores: the layers' and tools' sources compiled a batch at a time.
+CONFIGURE    ?= cmake -S . -G Ninja -DCMAKE_UNITY_BUILD=ON
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
 .PHONY: deps build test package sanitize tsan fuzz run demo screenshots clean format format-check
@@ -15,7 +17,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	$(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -28,7 +30,7 @@ package: build
 	cmake --build $(BUILD) --target package
 
 sanitize: deps
-	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON
+	@[ -f $(SAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest $(CTEST_FLAGS)
@@ -40,7 +42,7 @@ sanitize: deps
 # Qt starts a process with clone(CLONE_VM): ThreadSanitizer's clone hook then marks "after a multi-threaded
 # fork" in memory the child shares with the parent, and the parent's next thread would be refused.
 tsan: deps
-	@[ -f $(TSAN_BUILD)/build.ninja ] || cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_TSAN=ON
+	@[ -f $(TSAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_TSAN=ON
 	cmake --build $(TSAN_BUILD)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:die_after_fork=0:suppressions=$(CURDIR)/tests/tsan.supp \
 		ctest $(CTEST_FLAGS) -LE 'gui|fault'

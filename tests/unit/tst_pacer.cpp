@@ -14,13 +14,13 @@ class TestPacer : public QObject
     Q_OBJECT
 
 private slots:
-    void waitIsNeverEarly_data();
-    void waitIsNeverEarly();
+    void waitEndsInTheLastMillisecond_data();
+    void waitEndsInTheLastMillisecond();
     void lateTickMovesTheNextOneBack();
     void newIntervalMovesTheWaitingTick();
 };
 
-void TestPacer::waitIsNeverEarly_data()
+void TestPacer::waitEndsInTheLastMillisecond_data()
 {
     QTest::addColumn<Time>("done");
     QTest::addColumn<Pacer::Ms>("interval");
@@ -28,14 +28,16 @@ void TestPacer::waitIsNeverEarly_data()
     QTest::addColumn<Pacer::Ms>("wait");
 
     QTest::newRow("armed as the item ends") << Time(0ms) << 200ms << Time(0ms) << 200ms;
-    QTest::newRow("part of a millisecond is a whole one") << Time(400us) << 200ms << Time(0ms) << 201ms;
-    QTest::newRow("armed a little after the end") << Time(0ms) << 200ms << Time(30us) << 200ms;
+    QTest::newRow("part of a millisecond is left to the tick") << Time(400us) << 200ms << Time(0ms) << 200ms;
+    QTest::newRow("armed a little after the end") << Time(0ms) << 200ms << Time(30us) << 199ms;
     QTest::newRow("due to the nanosecond") << Time(0ms) << 200ms << Time(200ms) << 0ms;
-    QTest::newRow("one nanosecond early still waits") << Time(0ms) << 200ms << Time(200ms - 1ns) << 1ms;
+    QTest::newRow("one nanosecond early: armed at zero") << Time(0ms) << 200ms << Time(200ms - 1ns) << 0ms;
     QTest::newRow("overdue") << Time(0ms) << 200ms << Time(900ms) << 0ms;
 }
 
-void TestPacer::waitIsNeverEarly()
+// The timer never waits past the due moment, and stops short of it by less than a millisecond: the
+// tick, not yet due, arms again at zero until it is.
+void TestPacer::waitEndsInTheLastMillisecond()
 {
     QFETCH(Time, done);
     QFETCH(Pacer::Ms, interval);
@@ -45,8 +47,10 @@ void TestPacer::waitIsNeverEarly()
     Pacer pacer(interval);
     pacer.doneAt(done);
     QCOMPARE(pacer.waitFrom(now).count(), wait.count());
-    QVERIFY(now + pacer.waitFrom(now) >= pacer.due());
-    QCOMPARE(pacer.isDue(now), wait == 0ms);
+    if (!pacer.isDue(now)) {
+        QVERIFY(now + pacer.waitFrom(now) <= pacer.due());
+        QVERIFY(pacer.due() - (now + pacer.waitFrom(now)) < 1ms);
+    }
 }
 
 // Ticks that fire late, as a loaded machine makes them, and sends of varying length: each item ends

@@ -4,5 +4,5 @@ Pacer::Ms Pacer::waitFrom(Time now) const
 {
     if (isDue(now))
         return Ms(0);
-    return std::chrono::ceil<Ms>(due() - now);
+    return std::chrono::floor<Ms>(due() - now);
 }

@@ -24,7 +24,9 @@ public:
     void doneAt(Time moment) { m_done = moment; }
     Time due() const { return m_done + m_interval; }
     bool isDue(Time now) const { return now >= due(); }
-    // What a timer started now must wait: whole milliseconds rounded up, so it never fires early.
+    // What a timer started now waits: whole milliseconds rounded down, so it fires within the last
+    // millisecond before the due moment (not a whole one late); the tick then waits out the rest, not yet
+    // due, by arming again at zero.
     Ms waitFrom(Time now) const;
 
 private:

@@ -27,7 +27,7 @@ SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, S
 
 Pacer::Time SignOutput::now()
 {
-    // The clock Qt's timers run on, so a timer armed for the wait never fires before it is due.
+    // The clock Qt's timers run on, so a timer armed for the wait ends where the pacer counts.
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
@@ -58,6 +58,7 @@ void SignOutput::schedule()
 
 void SignOutput::timerFired()
 {
+    // Within the last millisecond, or after a change of interval: not yet.
     if (!m_pacer.isDue(now())) {
         schedule();
         return;

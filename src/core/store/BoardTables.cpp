@@ -265,8 +265,9 @@ void BoardTables::writeUpdate(const BoardRecord &scoreB, const QStringList &stat
         forgetPrepared(); // a failed statement is not worth keeping
         throw;
     }
+    // The rows just written are what reading TempResult back would give.
     if (rows)
-        reloadTempResult(0);
+        m_tempResult.reset(*rows);
 }
 
 QSqlQuery &BoardTables::prepared(const QString &statement)

@@ -35,17 +35,14 @@ sanitize: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest $(CTEST_FLAGS)
 
-# Left out (they run in `make test` and `make sanitize`): the windows' tests, as Qt Gui hands its image work
-# to a thread pool of its own, and the fault rows, whose recorders are named hosts, so Qt's host look-up
-# threads hand their results over in queued events. Both are synchronised inside Qt, where ThreadSanitizer
-# cannot see, and their frames have no names to suppress narrowly.
+# The windows' tests and the fault rows are not built here (tests/CMakeLists.txt says why).
 # Qt starts a process with clone(CLONE_VM): ThreadSanitizer's clone hook then marks "after a multi-threaded
 # fork" in memory the child shares with the parent, and the parent's next thread would be refused.
 tsan: deps
 	@[ -f $(TSAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_TSAN=ON
 	cmake --build $(TSAN_BUILD)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:die_after_fork=0:suppressions=$(CURDIR)/tests/tsan.supp \
-		ctest $(CTEST_FLAGS) -LE 'gui|fault'
+		ctest $(CTEST_FLAGS)
 
 # Each libFuzzer target for FUZZ_SECONDS; what it finds is kept under $(FUZZ_BUILD), the seeds stay as checked in.
 fuzz:

@@ -35,7 +35,6 @@ void TcpSignLink::send(const QString &host, quint16 port, const QByteArray &byte
     connect(socket, &QTcpSocket::connected, this, [socket, bytes] {
         UpdateTimeline::mark("connect");
         socket->write(bytes);
-        socket->flush(); // now, not at the next turn of the event loop
     });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
         m_pending -= written;

@@ -6,7 +6,7 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # CI turns warnings into errors in the main build.
 CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLUMENBOARD_WERROR=ON)
-CTEST_FLAGS  ?= --output-on-failure -j2
+CTEST_FLAGS  ?= --output-on-failure -j4
 # A fresh build on two cores: the layers' and tools' sources compiled a batch at a time.
 CONFIGURE    ?= cmake -S . -G Ninja -DCMAKE_UNITY_BUILD=ON
 SCENARIO     ?= tools/recsim/scenarios/individual.json

@@ -10,8 +10,6 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     : QFrame(parent)
     , m_dm(dm)
@@ -91,7 +89,5 @@ void LiveViewPanel::showAddress()
     if (url == LblLiveViewUrl->text())
         return;
     LblLiveViewUrl->setText(url);
-    const int modules = QrCodeImage::modules(url) + 2 * QrCodeImage::QuietZone;
-    const QImage code = QrCodeImage::draw(url, std::max(1, QrSize / modules));
-    ImgLiveViewQr->setPixmap(QPixmap::fromImage(code));
+    ImgLiveViewQr->setPixmap(QPixmap::fromImage(QrCodeImage::draw(url, QrSize)));
 }

@@ -1,5 +1,6 @@
 #include "QrCodeImage.h"
 
+#include <algorithm>
 #include <memory>
 #include <qrencode.h>
 
@@ -15,11 +16,12 @@ Code encode(const QString &text)
 
 } // namespace
 
-QImage QrCodeImage::draw(const QString &text, int moduleSize)
+QImage QrCodeImage::draw(const QString &text, int maxSide)
 {
     const Code code = encode(text);
-    if (!code || moduleSize < 1)
+    if (!code)
         return {};
+    const int moduleSize = std::max(1, maxSide / (code->width + 2 * QuietZone));
     const int side = (code->width + 2 * QuietZone) * moduleSize;
     QImage image(side, side, QImage::Format_Mono);
     image.setColor(0, qRgb(255, 255, 255));
@@ -36,10 +38,4 @@ QImage QrCodeImage::draw(const QString &text, int moduleSize)
         }
     }
     return image;
-}
-
-int QrCodeImage::modules(const QString &text)
-{
-    const Code code = encode(text);
-    return code ? code->width : 0;
 }

@@ -9,8 +9,7 @@ class QrCodeImage
 public:
     static constexpr int QuietZone = 4; // modules of white on every side
 
-    // The code of text with modules of moduleSize pixels; a null image when the text cannot be encoded.
-    static QImage draw(const QString &text, int moduleSize);
-    // The width of text's matrix in modules, without the quiet zone; 0 when it cannot be encoded.
-    static int modules(const QString &text);
+    // The code of text with its modules as large as fit in maxSide pixels (at least one pixel each); a null
+    // image when the text cannot be encoded.
+    static QImage draw(const QString &text, int maxSide);
 };

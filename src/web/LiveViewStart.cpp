@@ -22,22 +22,24 @@ QString shownHost(const QHostAddress &bound, const QString &localIp)
     return QStringLiteral("localhost");
 }
 
+// The command line's address, or every interface when it gave none.
+QHostAddress boundAddress(const StartOptions &options)
+{
+    return options.webBind.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(options.webBind);
+}
+
 } // namespace
 
 QString liveViewUrl(TDM &dm, quint16 port)
 {
-    const QString bind = dm.options().webBind;
-    const QHostAddress address = bind.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(bind);
-    return QStringLiteral("http://%1:%2/").arg(shownHost(address, dm.state().LocalIP)).arg(port);
+    return QStringLiteral("http://%1:%2/").arg(shownHost(boundAddress(dm.options()), dm.state().LocalIP)).arg(port);
 }
 
 std::unique_ptr<LiveView> openLiveView(TDM &dm, quint16 port)
 {
     const StartOptions &options = dm.options();
-    const QHostAddress address
-        = options.webBind.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(options.webBind);
     auto view = std::make_unique<LiveView>(dm.signModel(), dm.state());
-    if (!view->listen(address, port)) {
+    if (!view->listen(boundAddress(options), port)) {
         //% "The live view cannot listen on %1 port %2: %3"
         dm.errors().report(qtTrId("IDS_3800")
                                .arg(options.webBind.isEmpty() ? QStringLiteral("*") : options.webBind)

@@ -1,13 +1,17 @@
 #include "BoardTables.h"
 
+#include "PreparedStatement.h"
 #include "SqlScript.h"
 #include "base/LumenError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <array>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
@@ -27,21 +31,54 @@ QString recordColumns()
     return names.join(QStringLiteral(", "));
 }
 
-QString insertScoreBStatement()
+// The statements of every update, spelled once.
+const QString &insertScoreBStatement()
 {
-    QStringList marks;
-    for (int c = 0; c < Col::Count; ++c)
-        marks.append(QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO \"ScoreB\" (%1) VALUES (%2)").arg(recordColumns(), marks.join(u','));
+    static const QString statement = [] {
+        QStringList marks;
+        for (int c = 0; c < Col::Count; ++c)
+            marks.append(QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO \"ScoreB\" (%1) VALUES (%2)").arg(recordColumns(), marks.join(u','));
+    }();
+    return statement;
 }
 
-QString updateScoreBStatement()
+const QString &updateScoreBStatement()
 {
-    QStringList settings;
-    for (int c = 0; c < Col::Count; ++c)
-        settings.append(quoted(columnInfo(Col::Column(c)).name) + QStringLiteral(" = ?"));
-    return QStringLiteral("UPDATE \"ScoreB\" SET %1 WHERE rowid = (SELECT min(rowid) FROM \"ScoreB\")")
-        .arg(settings.join(QStringLiteral(", ")));
+    static const QString statement = [] {
+        QStringList settings;
+        for (int c = 0; c < Col::Count; ++c)
+            settings.append(quoted(columnInfo(Col::Column(c)).name) + QStringLiteral(" = ?"));
+        return QStringLiteral("UPDATE \"ScoreB\" SET %1 WHERE rowid = (SELECT min(rowid) FROM \"ScoreB\")")
+            .arg(settings.join(QStringLiteral(", ")));
+    }();
+    return statement;
+}
+
+constexpr int RecordTables = int(BoardTable::TempResult);
+
+const QString &recordStatement(BoardTable table)
+{
+    static const std::array<QString, RecordTables> statements = [] {
+        std::array<QString, RecordTables> made;
+        for (int t = 0; t < RecordTables; ++t) {
+            made[size_t(t)] = QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid LIMIT 1")
+                                  .arg(recordColumns(), boardTableName(BoardTable(t)));
+        }
+        return made;
+    }();
+    return statements[size_t(table)];
+}
+
+const QString &countStatement(BoardTable table)
+{
+    static const std::array<QString, RecordTables + 1> statements = [] {
+        std::array<QString, RecordTables + 1> made;
+        for (int t = 0; t <= RecordTables; ++t)
+            made[size_t(t)] = QStringLiteral("SELECT count(*) FROM \"%1\"").arg(boardTableName(BoardTable(t)));
+        return made;
+    }();
+    return statements[size_t(table)];
 }
 
 QString cause(const QSqlError &error)
@@ -49,38 +86,10 @@ QString cause(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// The start of a statement is enough to know it; a whole CREATE TABLE would bury the cause.
-QString shortened(const QString &statement)
-{
-    constexpr qsizetype Longest = 40;
-    const QString firstLine = statement.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-    return firstLine.size() > Longest || firstLine.size() < statement.trimmed().size()
-        ? firstLine.left(Longest) + QStringLiteral("...")
-        : firstLine;
-}
-
-LumenError statementError(const QSqlError &error, const QString &statement)
-{
-    //% "SQL statement failed (%1): %2"
-    return LumenError(qtTrId("IDS_3163").arg(cause(error), shortened(statement)));
-}
-
 void execute(QSqlQuery &query, const QString &statement)
 {
     if (!query.exec(statement))
-        throw statementError(query.lastError(), statement);
-}
-
-void prepare(QSqlQuery &query, const QString &statement)
-{
-    if (!query.prepare(statement))
-        throw statementError(query.lastError(), statement);
-}
-
-void executePrepared(QSqlQuery &query)
-{
-    if (!query.exec())
-        throw statementError(query.lastError(), query.lastQuery());
+        throw sqlStatementError(cause(query.lastError()), statement);
 }
 
 // All of the work or none of it: a failure rolls back what the work had done.
@@ -102,12 +111,6 @@ template <typename Work> void inTransaction(QSqlDatabase db, Work work)
         //% "Cannot commit a transaction: %1"
         throw LumenError(qtTrId("IDS_3165").arg(why));
     }
-}
-
-// SQLite has no boolean storage: booleans are kept as 0 and 1.
-QVariant storedValue(const QVariant &value)
-{
-    return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
 }
 
 QVariant typedValue(ColumnType type, const QVariant &stored)
@@ -270,20 +273,26 @@ void BoardTables::writeUpdate(const BoardRecord &scoreB, const QStringList &stat
         m_tempResult.reset(*rows);
 }
 
-QSqlQuery &BoardTables::prepared(const QString &statement)
+sqlite3 *BoardTables::handle() const
 {
-    std::shared_ptr<QSqlQuery> &query = m_prepared[statement];
-    if (!query) {
-        auto fresh = std::make_shared<QSqlQuery>(database());
-        fresh->setForwardOnly(true);
-        if (!fresh->prepare(statement)) {
-            const LumenError error = statementError(fresh->lastError(), statement);
-            m_prepared.remove(statement);
-            throw error;
-        }
-        query = std::move(fresh);
+    // Qt's SQLite driver hands out its connection as "sqlite3*".
+    const QVariant native = database().driver()->handle();
+    sqlite3 *db
+        = qstrcmp(native.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(native.constData()) : nullptr;
+    if (!db) {
+        //% "The board database is not open"
+        throw LumenError(qtTrId("IDS_3167"));
     }
-    return *query;
+    return db;
+}
+
+PreparedStatement &BoardTables::prepared(const QString &statement) const
+{
+    if (const auto kept = m_prepared.constFind(statement); kept != m_prepared.cend())
+        return **kept;
+    auto fresh = std::make_shared<PreparedStatement>(handle(), statement);
+    m_prepared.insert(statement, fresh);
+    return *fresh;
 }
 
 void BoardTables::forgetPrepared()
@@ -294,55 +303,46 @@ void BoardTables::forgetPrepared()
 void BoardTables::putScoreB(const BoardRecord &record)
 {
     // Edits the first row; an empty table gets it inserted.
-    QSqlQuery &update = prepared(updateScoreBStatement());
+    PreparedStatement &update = prepared(updateScoreBStatement());
     for (int c = 0; c < Col::Count; ++c)
-        update.bindValue(c, storedValue(record.value(Col::Column(c))));
-    executePrepared(update);
-    const bool edited = update.numRowsAffected() > 0;
-    update.finish();
-    if (edited)
+        update.bind(c, record.value(Col::Column(c)));
+    if (update.run() > 0)
         return;
-    QSqlQuery &insert = prepared(insertScoreBStatement());
+    PreparedStatement &insert = prepared(insertScoreBStatement());
     for (int c = 0; c < Col::Count; ++c)
-        insert.bindValue(c, storedValue(record.value(Col::Column(c))));
-    executePrepared(insert);
-    insert.finish();
+        insert.bind(c, record.value(Col::Column(c)));
+    insert.run();
 }
 
 void BoardTables::putStatements(const QStringList &statements)
 {
-    for (const QString &statement : statements) {
-        QSqlQuery &query = prepared(statement);
-        executePrepared(query);
-        query.finish();
-    }
+    for (const QString &statement : statements)
+        prepared(statement).run();
 }
 
 void BoardTables::putTempResult(const QVector<ListRow> &rows)
 {
-    QSqlQuery &clear = prepared(QStringLiteral("DELETE FROM \"TempResult\""));
-    executePrepared(clear);
-    clear.finish();
-    QSqlQuery &insert
+    prepared(QStringLiteral("DELETE FROM \"TempResult\"")).run();
+    PreparedStatement &insert
         = prepared(QStringLiteral("INSERT INTO \"TempResult\" (%1) VALUES (?, ?, ?, ?, ?, ?)").arg(tempResultColumns));
     for (const ListRow &row : rows) {
-        insert.bindValue(0, row.Place);
-        insert.bindValue(1, row.Score);
-        insert.bindValue(2, row.StartOrder);
-        insert.bindValue(3, row.Round);
-        insert.bindValue(4, row.Name);
-        insert.bindValue(5, row.TCode);
-        executePrepared(insert);
+        insert.bind(0, row.Place);
+        insert.bind(1, row.Score);
+        insert.bind(2, row.StartOrder);
+        insert.bind(3, row.Round);
+        insert.bind(4, row.Name);
+        insert.bind(5, row.TCode);
+        insert.run();
     }
-    insert.finish();
 }
 
 int BoardTables::recordCount(BoardTable table) const
 {
-    QSqlQuery query(database());
-    execute(query, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(boardTableName(table)));
-    query.next();
-    return query.value(0).toInt();
+    PreparedStatement &count = prepared(countStatement(table));
+    count.step();
+    const int rows = count.value(0).toInt();
+    count.reset();
+    return rows;
 }
 
 std::optional<BoardRecord> BoardTables::record(BoardTable table) const
@@ -351,17 +351,17 @@ std::optional<BoardRecord> BoardTables::record(BoardTable table) const
         //% "TempResult holds list rows, not a board record"
         throw LumenError(qtTrId("IDS_3170"));
     }
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    execute(query,
-            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid LIMIT 1").arg(recordColumns(), boardTableName(table)));
-    if (!query.next())
+    PreparedStatement &select = prepared(recordStatement(table));
+    if (!select.step()) {
+        select.reset();
         return std::nullopt;
+    }
     BoardRecord record;
     for (int c = 0; c < Col::Count; ++c) {
         const auto column = Col::Column(c);
-        record.setValue(column, typedValue(columnInfo(column).type, query.value(c)));
+        record.setValue(column, typedValue(columnInfo(column).type, select.value(c)));
     }
+    select.reset();
     return record;
 }
 
@@ -389,29 +389,30 @@ void BoardTables::reloadTempResult(int position)
 
 bool BoardTables::tableExists(const QString &name) const
 {
-    QSqlQuery query(database());
-    prepare(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    query.bindValue(0, name);
-    executePrepared(query);
-    query.next();
-    return query.value(0).toInt() > 0;
+    PreparedStatement &exists
+        = prepared(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    exists.bind(0, name);
+    exists.step();
+    const bool found = exists.value(0).toInt() > 0;
+    exists.reset();
+    return found;
 }
 
 QVector<ListRow> BoardTables::readTempResult() const
 {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    execute(query, QStringLiteral("SELECT %1 FROM \"TempResult\" ORDER BY \"RowNo\"").arg(tempResultColumns));
+    PreparedStatement &select
+        = prepared(QStringLiteral("SELECT %1 FROM \"TempResult\" ORDER BY \"RowNo\"").arg(tempResultColumns));
     QVector<ListRow> rows;
-    while (query.next()) {
+    while (select.step()) {
         ListRow row;
-        row.Place = typedValue(ColumnType::Integer, query.value(0));
-        row.Score = typedValue(ColumnType::Float, query.value(1));
-        row.StartOrder = query.value(2).toInt();
-        row.Round = query.value(3).toInt();
-        row.Name = query.value(4).toString();
-        row.TCode = query.value(5).toString();
+        row.Place = typedValue(ColumnType::Integer, select.value(0));
+        row.Score = typedValue(ColumnType::Float, select.value(1));
+        row.StartOrder = select.value(2).toInt();
+        row.Round = select.value(3).toInt();
+        row.Name = select.value(4).toString();
+        row.TCode = select.value(5).toString();
         rows.append(row);
     }
+    select.reset();
     return rows;
 }

@@ -11,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-class QSqlQuery;
+class PreparedStatement;
+struct sqlite3;
 
 enum class BoardTable { ScoreB, S1, S2, S3, TempResult };
 
@@ -61,15 +62,16 @@ private:
     bool tableExists(const QString &name) const;
     QVector<ListRow> readTempResult() const;
     void reloadTempResult(int position);
-    // Inside a transaction: the statement prepared once and kept while the schema stays.
-    QSqlQuery &prepared(const QString &statement);
+    sqlite3 *handle() const;
+    // The statement prepared once and kept while the schema stays.
+    PreparedStatement &prepared(const QString &statement) const;
     void forgetPrepared();
     void putScoreB(const BoardRecord &record);
     void putStatements(const QStringList &statements);
     void putTempResult(const QVector<ListRow> &rows);
 
     QString m_connectionName;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+    mutable QHash<QString, std::shared_ptr<PreparedStatement>> m_prepared;
     QString m_databaseFile;
     ListCursor m_tempResult;
 };

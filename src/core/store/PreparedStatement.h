@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/LumenError.h"
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// "SQL statement failed (why): the statement's start"
+LumenError sqlStatementError(const QString &why, const QString &statement);
+
+// One statement prepared once on the database's own SQLite handle and run again and again. Qt Sql's
+// positional binding builds a placeholder name and a hash entry per value, which was most of an update's cost.
+// Every failure throws LumenError naming the statement and SQLite's reason.
+class PreparedStatement
+{
+public:
+    PreparedStatement(sqlite3 *db, const QString &sql);
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement &) = delete;
+    PreparedStatement &operator=(const PreparedStatement &) = delete;
+
+    // index from 0. Null, bool (as 0 or 1), integers, doubles and strings.
+    void bind(int index, const QVariant &value);
+    // true while a row is there to read; false once the statement is done.
+    bool step();
+    // As the Qt SQLite driver gives it: null, qlonglong, double or QString.
+    QVariant value(int column) const;
+    // Ready to run again: no row held, no lock kept, the bindings cleared.
+    void reset();
+    // Runs a statement that returns no row and resets it; the rows it changed.
+    int run();
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+    QString m_sql;
+};

@@ -28,13 +28,19 @@ std::optional<int> decimalInteger(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<double> decimalNumber(const QString &text, QLocale locale)
+// Without this, German would read "3.4" as 34.
+QLocale rejectingGroups(QLocale locale)
+{
+    if (!(locale.numberOptions() & QLocale::RejectGroupSeparator))
+        locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+std::optional<double> decimalNumber(const QString &text, const QLocale &locale)
 {
     // QLocale skips surrounding spaces and reads "inf" and "nan": neither is a number on the board.
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
         return std::nullopt;
-    // Without this, German would read "3.4" as 34.
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -79,20 +85,20 @@ QVariant columnFromText(Col::Column column, const QString &text, const QLocale &
     if (text.isEmpty())
         return {};
     const ColumnInfo &info = columnInfo(column);
-    const QString name = QLatin1String(info.name);
+    const auto name = [&info] { return QString::fromLatin1(info.name); }; // only a refusal names it
     switch (info.type) {
     case ColumnType::Integer:
         if (const auto value = decimalInteger(text))
             return *value;
-        refuse(name, text, anInteger());
+        refuse(name(), text, anInteger());
     case ColumnType::Float:
-        if (const auto value = decimalNumber(text, regional))
+        if (const auto value = decimalNumber(text, rejectingGroups(regional)))
             return *value;
-        refuse(name, text, aDecimalNumber());
+        refuse(name(), text, aDecimalNumber());
     case ColumnType::Boolean:
         if (const auto value = booleanPrefix(text))
             return *value;
-        refuse(name, text, trueOrFalse());
+        refuse(name(), text, trueOrFalse());
     case ColumnType::Text:
         break;
     }
@@ -112,7 +118,8 @@ QVariant listScoreFromText(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    if (const auto value = decimalNumber(text, QLocale::c()))
+    static const QLocale c = rejectingGroups(QLocale::c());
+    if (const auto value = decimalNumber(text, c))
         return *value;
     refuse(QStringLiteral("Score"), text, aDecimalNumber());
 }

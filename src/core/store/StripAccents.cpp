@@ -1,5 +1,6 @@
 #include "StripAccents.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -35,6 +36,9 @@ std::optional<char16_t> asciiFit(char16_t c)
 QString StripAccents(const QString &text)
 {
     if (text.contains(u'?'))
+        return text;
+    // Most names and titles: nothing to strip.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return text;
     // Decomposed, a letter with diacritics is its base letter followed by non-spacing marks.
     const QString decomposed = text.normalized(QString::NormalizationForm_D);

@@ -35,7 +35,6 @@ sanitize: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest $(CTEST_FLAGS)
 
-# The windows' tests and the fault rows are not built here (tests/CMakeLists.txt says why).
 # Qt starts a process with clone(CLONE_VM): ThreadSanitizer's clone hook then marks "after a multi-threaded
 # fork" in memory the child shares with the parent, and the parent's next thread would be refused.
 tsan: deps

@@ -97,6 +97,14 @@ void SignOutput::OutputTimerTimer()
     const Pacer::Time tick = now();
     const OutputItem OutPacket = m_queue.takeFirst();
     UpdateTimeline::mark("tick");
+    const bool toSign = !OutPacket.isPause() && m_state.useDisplay();
+    if (toSign) {
+        const bool wired = m_state.lanType() == Connection::Wired;
+        // The send's end (sent or failed) arms the next tick. It starts first: the log and the previews
+        // of the packet must not delay it.
+        m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP,
+                         quint16(wired ? m_state.WiredPort : m_state.WifiPort), toCp1252(OutPacket.packet));
+    }
     if (!OutPacket.isPause()) {
         if (m_state.loggingOn()) {
             m_log.writeLine(OutPacket.comment);
@@ -106,13 +114,8 @@ void SignOutput::OutputTimerTimer()
         emit packetTaken(OutPacket.packet);
         emit progressed(m_taken, packetsQueued());
     }
-    if (OutPacket.isPause() || !m_state.useDisplay()) {
+    if (!toSign) {
         m_pacer.doneAt(tick);
         schedule();
-        return;
     }
-    const bool wired = m_state.lanType() == Connection::Wired;
-    // The send's end (sent or failed) arms the next tick.
-    m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP, quint16(wired ? m_state.WiredPort : m_state.WifiPort),
-                     toCp1252(OutPacket.packet));
 }

@@ -92,22 +92,25 @@ void execute(QSqlQuery &query, const QString &statement)
         throw sqlStatementError(cause(query.lastError()), statement);
 }
 
-// All of the work or none of it: a failure rolls back what the work had done.
-template <typename Work> void inTransaction(QSqlDatabase db, Work work)
+// All of the work or none of it: a failure rolls back what the work had done. On SQLite's own handle, as
+// Qt's transaction() and commit() build a query object each.
+template <typename Work> void inTransaction(sqlite3 *db, Work work)
 {
-    if (!db.transaction()) {
+    const auto run
+        = [db](const char *statement) { return sqlite3_exec(db, statement, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    if (!run("BEGIN")) {
         //% "Cannot begin a transaction: %1"
-        throw LumenError(qtTrId("IDS_3164").arg(cause(db.lastError())));
+        throw LumenError(qtTrId("IDS_3164").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     }
     try {
-        work(db);
+        work();
     } catch (...) {
-        db.rollback();
+        run("ROLLBACK");
         throw;
     }
-    if (!db.commit()) {
-        const QString why = cause(db.lastError());
-        db.rollback();
+    if (!run("COMMIT")) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+        run("ROLLBACK");
         //% "Cannot commit a transaction: %1"
         throw LumenError(qtTrId("IDS_3165").arg(why));
     }
@@ -247,7 +250,8 @@ void BoardTables::executeStatements(const QStringList &statements)
 {
     // The statements may change the schema under the kept ones.
     forgetPrepared();
-    inTransaction(database(), [&](QSqlDatabase &db) {
+    QSqlDatabase db = database();
+    inTransaction(handle(), [&] {
         for (const QString &statement : statements) {
             QSqlQuery query(db);
             execute(query, statement);
@@ -258,7 +262,7 @@ void BoardTables::executeStatements(const QStringList &statements)
 void BoardTables::writeUpdate(const BoardRecord &scoreB, const QStringList &statements, const QVector<ListRow> *rows)
 {
     try {
-        inTransaction(database(), [&](QSqlDatabase &) {
+        inTransaction(handle(), [&] {
             putScoreB(scoreB);
             putStatements(statements);
             if (rows)
@@ -367,12 +371,12 @@ std::optional<BoardRecord> BoardTables::record(BoardTable table) const
 
 void BoardTables::writeScoreB(const BoardRecord &record)
 {
-    inTransaction(database(), [&](QSqlDatabase &) { putScoreB(record); });
+    inTransaction(handle(), [&] { putScoreB(record); });
 }
 
 void BoardTables::rebuildTempResult(const QVector<ListRow> &rows)
 {
-    inTransaction(database(), [&](QSqlDatabase &) { putTempResult(rows); });
+    inTransaction(handle(), [&] { putTempResult(rows); });
     reloadTempResult(0);
 }
 

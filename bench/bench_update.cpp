@@ -5,7 +5,8 @@
 // the packet's last byte. The figure is that span minus the one output interval the output tick waits.
 // Raw cost: this process fetches the same bytes from the same recorder (length-prefixed, on loopback) and
 // rebuilds the same rows through the SQLite C API with prepared statements in one transaction.
-// Ratios are the figure to read: absolute times on a shared machine are noisy.
+// Ratios are the figure to read: absolute times on a shared machine are noisy. The figures come from the
+// program as it normally runs; a second run with its timeline log on shows where an update's time goes.
 //
 //     bench_update [--samples N]
 #include <QByteArray>
@@ -376,6 +377,75 @@ QStringList lastTimeline(const QString &logFile)
     return timeline;
 }
 
+// The built program, headless, fetching from the recorder and sending to the sign of this process.
+// With the timeline on, it logs where the time of each update goes (category lumenboard.timeline).
+class Lumenboard
+{
+public:
+    Lumenboard(const QString &dir, bool timeline, quint16 recorderPort)
+        : m_log(QStringLiteral("%1/stderr-%2.txt").arg(dir, timeline ? u"timeline" : u"plain"))
+        , m_sink(listenLoopback(m_sinkPort))
+    {
+        const QString out = QStringLiteral("%1/stdout-%2.txt").arg(dir, timeline ? u"timeline" : u"plain");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (timeline)
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumenboard.timeline.debug=true"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(out);
+        m_process.setStandardErrorFile(m_log);
+        // Scans and replies go to a port nobody reads: a TCP listener's number, free for UDP as well.
+        m_process.start(QStringLiteral(LUMENBOARD_BINARY_DIR "/lumenboard"),
+                        {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--data-dir"),
+                         dir + QStringLiteral("/data"), QStringLiteral("--udp-port"), QStringLiteral("0"),
+                         QStringLiteral("--xfer-port"), QString::number(recorderPort), QStringLiteral("--scan-port"),
+                         QString::number(m_sinkPort), QStringLiteral("--reply-port"), QString::number(m_sinkPort)});
+        quint16 udpPort = 0;
+        for (int waited = 0; udpPort == 0 && waited < 200; ++waited) {
+            QThread::msleep(50);
+            QFile file(out);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray text = file.readAll();
+            const qsizetype at = text.indexOf("listening on 0.0.0.0:");
+            if (at >= 0)
+                udpPort = quint16(text.mid(at + 21).split('\n').value(0).trimmed().toUInt());
+        }
+        if (udpPort == 0)
+            qFatal("lumenboard did not start");
+        m_target.sin_family = AF_INET;
+        m_target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_target.sin_port = htons(udpPort);
+    }
+    ~Lumenboard()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10000);
+        close(m_udp);
+        close(m_sink);
+    }
+    QString log() const { return m_log; }
+
+    // Announces update number sequence and waits for its page at the sign.
+    Sign::Packet update(int sequence, Sign &sign)
+    {
+        const QByteArray message = QStringLiteral("UPDATE|%1|bench|0|127.0.0.1|^").arg(sequence).toUtf8();
+        sendto(m_udp, message.constData(), size_t(message.size()), 0, reinterpret_cast<sockaddr *>(&m_target),
+               sizeof m_target);
+        std::optional<Sign::Packet> page = sign.nextPage(std::chrono::seconds(5));
+        if (!page)
+            qFatal("no page reached the sign for update %d", sequence);
+        return std::move(*page);
+    }
+
+private:
+    QString m_log;
+    QProcess m_process;
+    quint16 m_sinkPort = 0;
+    int m_sink;
+    int m_udp = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in m_target{};
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -395,39 +465,6 @@ int main(int argc, char *argv[])
     ini.write(QStringLiteral("[General]\nWifi IP=127.0.0.1\nWifi Port=%1\nLANType=0\n").arg(sign.port()).toUtf8());
     ini.close();
 
-    // Scans and replies would go to a port nobody reads: a TCP listener's number, free for UDP as well.
-    quint16 sinkPort = 0;
-    const int sink = listenLoopback(sinkPort);
-    QProcess lumenboard;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumenboard.timeline.debug=true"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    lumenboard.setProcessEnvironment(environment);
-    lumenboard.setStandardOutputFile(dir.filePath(QStringLiteral("stdout.txt")));
-    lumenboard.setStandardErrorFile(dir.filePath(QStringLiteral("stderr.txt")));
-    lumenboard.start(QStringLiteral(LUMENBOARD_BINARY_DIR "/lumenboard"),
-                     {QStringLiteral("--headless"), QStringLiteral("--use-display"), QStringLiteral("--data-dir"), data,
-                      QStringLiteral("--udp-port"), QStringLiteral("0"), QStringLiteral("--xfer-port"),
-                      QString::number(recorder.port()), QStringLiteral("--scan-port"), QString::number(sinkPort),
-                      QStringLiteral("--reply-port"), QString::number(sinkPort)});
-    quint16 udpPort = 0;
-    for (int waited = 0; udpPort == 0 && waited < 200; ++waited) {
-        QThread::msleep(50);
-        QFile out(dir.filePath(QStringLiteral("stdout.txt")));
-        out.open(QIODevice::ReadOnly);
-        const QByteArray text = out.readAll();
-        const qsizetype at = text.indexOf("listening on 0.0.0.0:");
-        if (at >= 0)
-            udpPort = quint16(text.mid(at + 21).split('\n').value(0).trimmed().toUInt());
-    }
-    if (udpPort == 0)
-        qFatal("lumenboard did not start");
-
-    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    target.sin_port = htons(udpPort);
     RawUpdate raw(dir.filePath(QStringLiteral("baseline.sqlite")));
 
     std::printf("One update: fetch request at the recorder -> page packet at the sign, minus the %d ms output\n"
@@ -437,47 +474,51 @@ int main(int argc, char *argv[])
     std::printf("%6s | %-23s | %-23s | %s\n", "rows", "black box p50 p90 p99", "raw cost p50 p90 p99",
                 "ratio p50 p90 p99");
     int sequence = 0;
-    QStringList timelines;
-    for (const int rows : {10, 100, 1000}) {
-        std::vector<double> blackBox, baseline;
-        constexpr int WarmUp = 3;
-        for (int i = 0; i < WarmUp + samples; ++i) {
-            ++sequence;
-            recorder.setContent(updateFile(rows, sequence));
-            const QByteArray message = QStringLiteral("UPDATE|%1|bench|0|127.0.0.1|^").arg(sequence).toUtf8();
-            sendto(udp, message.constData(), size_t(message.size()), 0, reinterpret_cast<sockaddr *>(&target),
-                   sizeof target);
-            const std::optional<Sign::Packet> page = sign.nextPage(std::chrono::seconds(5));
-            if (!page)
-                qFatal("no page reached the sign for update %d", sequence);
-            const double span = msBetween(recorder.lastRequest(), page->arrived) - OutputIntervalMs;
-
-            const auto started = Clock::now();
-            raw.rebuild(RawUpdate::fetch(recorder.port()));
-            const double rawCost = msBetween(started, Clock::now());
-            if (i >= WarmUp) {
-                blackBox.push_back(span);
-                baseline.push_back(rawCost);
+    const auto announce = [&](Lumenboard &lumenboard, int rows) {
+        ++sequence;
+        recorder.setContent(updateFile(rows, sequence));
+        const Sign::Packet page = lumenboard.update(sequence, sign);
+        // The output tick stops one interval after the page: the next page then waits a whole interval.
+        std::this_thread::sleep_until(page.arrived + std::chrono::milliseconds(OutputIntervalMs + 60));
+        return msBetween(recorder.lastRequest(), page.arrived) - OutputIntervalMs;
+    };
+    const QList<int> sizes{10, 100, 1000};
+    {
+        // The figures come from the program as it normally runs: the timeline off.
+        Lumenboard lumenboard(dir.path(), false, recorder.port());
+        for (const int rows : sizes) {
+            std::vector<double> blackBox, baseline;
+            constexpr int WarmUp = 3;
+            for (int i = 0; i < WarmUp + samples; ++i) {
+                const double span = announce(lumenboard, rows);
+                const auto started = Clock::now();
+                raw.rebuild(RawUpdate::fetch(recorder.port()));
+                const double rawCost = msBetween(started, Clock::now());
+                if (i >= WarmUp) {
+                    blackBox.push_back(span);
+                    baseline.push_back(rawCost);
+                }
             }
-            // The output tick stops one interval after the page: the next page then waits a whole interval.
-            std::this_thread::sleep_until(page->arrived + std::chrono::milliseconds(OutputIntervalMs + 60));
+            const Percentiles b = percentiles(blackBox);
+            const Percentiles r = percentiles(baseline);
+            std::printf("%6d | %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f | %5.2f %5.2f %5.2f\n", rows, b.p50, b.p90, b.p99,
+                        r.p50, r.p90, r.p99, b.p50 / r.p50, b.p90 / r.p90, b.p99 / r.p99);
+            std::fflush(stdout);
         }
-        const Percentiles b = percentiles(blackBox);
-        const Percentiles r = percentiles(baseline);
-        std::printf("%6d | %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f | %5.2f %5.2f %5.2f\n", rows, b.p50, b.p90, b.p99,
-                    r.p50, r.p90, r.p99, b.p50 / r.p50, b.p90 / r.p90, b.p99 / r.p99);
-        std::fflush(stdout);
+    }
+
+    // Where the time goes, from a second run with the timeline on (its logging costs time of its own).
+    Lumenboard lumenboard(dir.path(), true, recorder.port());
+    QStringList timelines;
+    for (const int rows : sizes) {
+        for (int i = 0; i < 3; ++i)
+            announce(lumenboard, rows);
         timelines.append(QStringLiteral("last update with %1 result rows (ms since the request was sent):").arg(rows));
-        for (const QString &mark : lastTimeline(dir.filePath(QStringLiteral("stderr.txt"))))
+        for (const QString &mark : lastTimeline(lumenboard.log()))
             timelines.append(QStringLiteral("    ") + mark);
     }
-    std::printf("\nInside lumenboard (category lumenboard.timeline; the tick comes one output interval after "
-                "\"queued\"):\n%s\n",
+    std::printf("\nInside lumenboard, timeline on (category lumenboard.timeline; the tick comes one output interval "
+                "after \"queued\"):\n%s\n",
                 qPrintable(timelines.join(QLatin1Char('\n'))));
-
-    close(udp);
-    close(sink);
-    lumenboard.terminate();
-    lumenboard.waitForFinished(10000);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +27,14 @@ struct Store
         for (const char *script :
              {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
             tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + QLatin1String(script));
+        // Closed with the application, while Qt's database connections still stand: as static data ends,
+        // the statements the tables keep prepared would stop SQLite's connection from closing.
+        qAddPostRoutine([] { store().tables.close(); });
+    }
+    static Store &store()
+    {
+        static Store kept;
+        return kept;
     }
 };
 
@@ -33,7 +42,7 @@ struct Store
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Store store;
+    Store &store = Store::store();
     store.tables.executeStatements({QStringLiteral("DELETE FROM \"ScoreB\""), QStringLiteral("DELETE FROM \"S1\""),
                                     QStringLiteral("DELETE FROM \"S2\""), QStringLiteral("DELETE FROM \"S3\""),
                                     QStringLiteral("DELETE FROM \"TempResult\"")});

@@ -342,11 +342,7 @@ void BoardTables::putTempResult(const QVector<ListRow> &rows)
 
 int BoardTables::recordCount(BoardTable table) const
 {
-    PreparedStatement &count = prepared(countStatement(table));
-    count.step();
-    const int rows = count.value(0).toInt();
-    count.reset();
-    return rows;
+    return prepared(countStatement(table)).firstValue().toInt();
 }
 
 std::optional<BoardRecord> BoardTables::record(BoardTable table) const
@@ -356,10 +352,8 @@ std::optional<BoardRecord> BoardTables::record(BoardTable table) const
         throw LumenError(qtTrId("IDS_3170"));
     }
     PreparedStatement &select = prepared(recordStatement(table));
-    if (!select.step()) {
-        select.reset();
+    if (!select.step())
         return std::nullopt;
-    }
     BoardRecord record;
     for (int c = 0; c < Col::Count; ++c) {
         const auto column = Col::Column(c);
@@ -396,10 +390,7 @@ bool BoardTables::tableExists(const QString &name) const
     PreparedStatement &exists
         = prepared(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
     exists.bind(0, name);
-    exists.step();
-    const bool found = exists.value(0).toInt() > 0;
-    exists.reset();
-    return found;
+    return exists.firstValue().toInt() > 0;
 }
 
 QVector<ListRow> BoardTables::readTempResult() const
@@ -417,6 +408,5 @@ QVector<ListRow> BoardTables::readTempResult() const
         row.TCode = select.value(5).toString();
         rows.append(row);
     }
-    select.reset();
     return rows;
 }

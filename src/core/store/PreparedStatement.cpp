@@ -77,6 +77,7 @@ bool PreparedStatement::step()
     case SQLITE_ROW:
         return true;
     case SQLITE_DONE:
+        reset();
         return false;
     default:
         // The reason is the step's own; reset() would replace it with its own code.
@@ -112,7 +113,14 @@ void PreparedStatement::reset()
 int PreparedStatement::run()
 {
     while (step()) { }
-    const int changed = sqlite3_changes(m_db);
+    return sqlite3_changes(m_db);
+}
+
+QVariant PreparedStatement::firstValue()
+{
+    if (!step())
+        return {};
+    const QVariant first = value(0);
     reset();
-    return changed;
+    return first;
 }

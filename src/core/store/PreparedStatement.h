@@ -24,14 +24,16 @@ public:
 
     // index from 0. Null, bool (as 0 or 1), integers, doubles and strings.
     void bind(int index, const QVariant &value);
-    // true while a row is there to read; false once the statement is done.
+    // true while a row is there to read; false once the statement is done, and then ready to run again.
     bool step();
     // As the Qt SQLite driver gives it: null, qlonglong, double or QString.
     QVariant value(int column) const;
-    // Ready to run again: no row held, no lock kept, the bindings cleared.
+    // Ready to run again before the rows ran out: no row held, no lock kept, the bindings cleared.
     void reset();
-    // Runs a statement that returns no row and resets it; the rows it changed.
+    // Runs a statement that returns no row; the rows it changed.
     int run();
+    // Runs a statement that returns one value, such as a count; the value.
+    QVariant firstValue();
 
 private:
     sqlite3 *m_db;

@@ -477,10 +477,11 @@ int main(int argc, char *argv[])
     const auto announce = [&](Lumenboard &lumenboard, int rows) {
         ++sequence;
         recorder.setContent(updateFile(rows, sequence));
-        const Sign::Packet page = lumenboard.update(sequence, sign);
-        // The output tick stops one interval after the page: the next page then waits a whole interval.
+        return lumenboard.update(sequence, sign);
+    };
+    // The output tick stops one interval after the page: the next page then waits a whole interval.
+    const auto pauseAfter = [](const Sign::Packet &page) {
         std::this_thread::sleep_until(page.arrived + std::chrono::milliseconds(OutputIntervalMs + 60));
-        return msBetween(recorder.lastRequest(), page.arrived) - OutputIntervalMs;
     };
     const QList<int> sizes{10, 100, 1000};
     {
@@ -490,10 +491,12 @@ int main(int argc, char *argv[])
             std::vector<double> blackBox, baseline;
             constexpr int WarmUp = 3;
             for (int i = 0; i < WarmUp + samples; ++i) {
-                const double span = announce(lumenboard, rows);
+                const Sign::Packet page = announce(lumenboard, rows);
+                const double span = msBetween(recorder.lastRequest(), page.arrived) - OutputIntervalMs;
                 const auto started = Clock::now();
                 raw.rebuild(RawUpdate::fetch(recorder.port()));
                 const double rawCost = msBetween(started, Clock::now());
+                pauseAfter(page);
                 if (i >= WarmUp) {
                     blackBox.push_back(span);
                     baseline.push_back(rawCost);
@@ -512,7 +515,7 @@ int main(int argc, char *argv[])
     QStringList timelines;
     for (const int rows : sizes) {
         for (int i = 0; i < 3; ++i)
-            announce(lumenboard, rows);
+            pauseAfter(announce(lumenboard, rows));
         timelines.append(QStringLiteral("last update with %1 result rows (ms since the request was sent):").arg(rows));
         for (const QString &mark : lastTimeline(lumenboard.log()))
             timelines.append(QStringLiteral("    ") + mark);

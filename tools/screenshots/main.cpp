@@ -67,12 +67,13 @@ bool playScenario(TDM &dm, const Scenario &scenario, QMap<QString, QImage> &pict
         Recorder &recorder = recorders[step.recorder];
         try {
             if (step.kind == ScenarioStep::Kind::Board) {
+                const QByteArray content = UpdateFileBuilder::fileBytes(recorder.updateContent(step));
                 QFile file(updateFile);
                 if (!file.open(QIODevice::WriteOnly))
                     return false;
-                file.write(UpdateFileBuilder::fileBytes(recorder.updateContent(step)));
+                file.write(content);
                 file.close();
-                dm.DoUpdate();
+                dm.DoUpdate(content);
             } else if (step.kind == ScenarioStep::Kind::Clock) {
                 const QTime start = step.clockIn ? QTime::currentTime().addSecs(*step.clockIn) : step.clockAt;
                 dm.DoClock(QString::fromUtf8(recorder.clockMessage(start, step.caption)).trimmed());

@@ -167,10 +167,10 @@ void TDM::GetUpdateFile(const QString &message)
     m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
 }
 
-void TDM::transferFinished(bool ok, const QString &error)
+void TDM::transferFinished(bool ok, const QString &error, const QByteArray &content)
 {
     if (ok)
-        ActionGuard(m_errors).run([this] { DoUpdate(); });
+        ActionGuard(m_errors).run([this, &content] { DoUpdate(content); });
     else
         m_errors.report(error);
     m_state.setUpdateIdle(true);
@@ -178,9 +178,9 @@ void TDM::transferFinished(bool ok, const QString &error)
     m_intake.resumeIfWaiting();
 }
 
-void TDM::DoUpdate()
+void TDM::DoUpdate(const QByteArray &content)
 {
-    m_ingestion.load();
+    m_ingestion.load(m_ingestion.updateFilePath(), content);
     SetPanel(m_state.PanelMode);
     DoVisible();
     m_lastUpdate = QDateTime::currentDateTime();

@@ -52,7 +52,8 @@ public:
 
     // The update timer's operations; each throws LumenError.
     void GetUpdateFile(const QString &message);
-    void DoUpdate();
+    // content: the update file just stored, as it was written.
+    void DoUpdate(const QByteArray &content);
     void DoConfiguration(const QString &message);
     void DoClock(const QString &Msg);
     void SetPanel(Panel mode) { m_boards.SetPanel(mode); }
@@ -82,7 +83,7 @@ signals:
 
 private:
     void findFolders();
-    void transferFinished(bool ok, const QString &error);
+    void transferFinished(bool ok, const QString &error, const QByteArray &content);
 
     StartOptions m_options;
     SharedState m_state;

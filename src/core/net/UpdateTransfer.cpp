@@ -170,9 +170,9 @@ void UpdateTransfer::store()
 {
     const QByteArray content = m_reader.takeContent();
     dropSocket();
-    // One write and no sync: the file is read back at once and fetched anew with every update. A file
-    // that could not be written whole is removed, so ingestion never reads half of one. Unbuffered, so a
-    // full disk fails in write() itself and errno still names it.
+    // One write and no sync: the file is fetched anew with every update, and the update is loaded from
+    // these bytes rather than read back. A file that could not be written whole is removed and nothing is
+    // loaded. Unbuffered, so a full disk fails in write() itself and errno still names it.
     QFile file(m_filePath);
     errno = 0;
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
@@ -188,7 +188,7 @@ void UpdateTransfer::store()
     }
     file.close();
     UpdateTimeline::mark("file written");
-    finish(QString());
+    finish(QString(), content);
 }
 
 void UpdateTransfer::dropSocket()
@@ -201,7 +201,7 @@ void UpdateTransfer::dropSocket()
     socket->deleteLater();
 }
 
-void UpdateTransfer::finish(const QString &error)
+void UpdateTransfer::finish(const QString &error, const QByteArray &content)
 {
     if (!m_active)
         return;
@@ -215,10 +215,10 @@ void UpdateTransfer::finish(const QString &error)
     // Queued, so no caller sees the end of a transfer inside its own start().
     QMetaObject::invokeMethod(
         this,
-        [this, generation, error] {
+        [this, generation, error, content] {
             if (generation == m_generation)
                 m_busy = false;
-            emit finished(error.isEmpty(), error);
+            emit finished(error.isEmpty(), error, content);
         },
         Qt::QueuedConnection);
 }

@@ -38,7 +38,8 @@ public:
     static QByteArray requestLine() { return QByteArrayLiteral("XFER|Update.txt\r\n"); }
 
 signals:
-    void finished(bool ok, const QString &error);
+    // content: the file as stored, when ok.
+    void finished(bool ok, const QString &error, const QByteArray &content);
 
 private:
     void connectSocket();
@@ -47,7 +48,7 @@ private:
     void socketFailed();
     void store();
     void dropSocket();
-    void finish(const QString &error);
+    void finish(const QString &error, const QByteArray &content = {});
     QString peer() const;
 
     int m_timeoutMs;

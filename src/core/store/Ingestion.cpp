@@ -117,9 +117,19 @@ void Ingestion::load()
 
 void Ingestion::load(const QString &updateFile)
 {
+    loadLine(UpdateLine::readFirstLine(updateFile));
+}
+
+void Ingestion::load(const QString &updateFile, const QByteArray &content)
+{
+    loadLine(UpdateLine::firstLine(updateFile, content));
+}
+
+void Ingestion::loadLine(const QString &firstLine)
+{
     // Everything that can refuse the update runs before the first table or state changes.
-    const UpdateLine line = UpdateLine::parse(UpdateLine::readFirstLine(updateFile));
-    UpdateTimeline::mark("file read back");
+    const UpdateLine line = UpdateLine::parse(firstLine);
+    UpdateTimeline::mark("line decoded");
     BoardRecord record = boardRecord(line.columns);
     for (const Col::Column column : strippedColumns) {
         if (!record.isNull(column))

@@ -28,12 +28,15 @@ public:
     QString updateFilePath() const;
     void load();
     void load(const QString &updateFile);
+    // content is the file's bytes, already in hand (the transfer has just stored them): no reading back.
+    void load(const QString &updateFile, const QByteArray &content);
 
     // The script texts saved as "debug.sql" (clearing on a new event) and "debug1.sql" (station copy).
     static QStringList clearingScript(const QVector<int> &stationIndexes);
     static QStringList copyScript(int stationIndex);
 
 private:
+    void loadLine(const QString &firstLine);
     BoardRecord boardRecord(const QStringList &columns) const;
     void saveScript(const QString &fileName, const QStringList &lines) const;
 

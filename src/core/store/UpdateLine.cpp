@@ -64,7 +64,11 @@ QString UpdateLine::readFirstLine(const QString &path)
         //% "Cannot read the update file %1: %2"
         throw LumenError(qtTrId("IDS_3173").arg(path, file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    return firstLine(path, file.readAll());
+}
+
+QString UpdateLine::firstLine(const QString &path, const QByteArray &bytes)
+{
     if (bytes.isEmpty()) {
         //% "The update file %1 is empty"
         throw LumenError(qtTrId("IDS_3174").arg(path));

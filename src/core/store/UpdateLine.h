@@ -30,5 +30,7 @@ struct UpdateLine
     // UTF-8 when its bytes are valid UTF-8, otherwise Windows-1252, the code page of the recorders' machines.
     // Throws LumenError when the file cannot be read or is empty.
     static QString readFirstLine(const QString &path);
+    // The same from the file's bytes already in hand; path only names the file in the report.
+    static QString firstLine(const QString &path, const QByteArray &bytes);
     static QString decode(const QByteArray &bytes);
 };

@@ -332,10 +332,10 @@ void BoardTables::putTempResult(const QVector<ListRow> &rows)
     for (const ListRow &row : rows) {
         insert.bind(0, row.Place);
         insert.bind(1, row.Score);
-        insert.bind(2, row.StartOrder);
-        insert.bind(3, row.Round);
-        insert.bind(4, row.Name);
-        insert.bind(5, row.TCode);
+        insert.bindInteger(2, row.StartOrder);
+        insert.bindInteger(3, row.Round);
+        insert.bindText(4, row.Name);
+        insert.bindText(5, row.TCode);
         insert.run();
     }
 }
@@ -389,7 +389,7 @@ bool BoardTables::tableExists(const QString &name) const
 {
     PreparedStatement &exists
         = prepared(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    exists.bind(0, name);
+    exists.bindText(0, name);
     return exists.firstValue().toInt() > 0;
 }
 

@@ -41,32 +41,50 @@ PreparedStatement::~PreparedStatement()
 
 void PreparedStatement::bind(int index, const QVariant &value)
 {
-    const int at = index + 1;
-    int status = SQLITE_OK;
-    // A null string is stored as NULL, as Qt's SQLite driver does.
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull())) {
-        status = sqlite3_bind_null(m_statement, at);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-            status = sqlite3_bind_int(m_statement, at, value.toBool() ? 1 : 0);
-            break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            status = sqlite3_bind_int64(m_statement, at, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            status = sqlite3_bind_double(m_statement, at, value.toDouble());
-            break;
-        default: {
-            const QString text = value.toString();
-            status = sqlite3_bind_text16(m_statement, at, text.utf16(), int(text.size() * sizeof(QChar)),
-                                         SQLITE_TRANSIENT);
-        }
-        }
+    if (value.isNull()) {
+        check(sqlite3_bind_null(m_statement, index + 1));
+        return;
     }
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        bindText(index, *static_cast<const QString *>(value.constData()));
+        break;
+    case QMetaType::Bool:
+        bindInteger(index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        bindInteger(index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        bindDouble(index, value.toDouble());
+        break;
+    default:
+        bindText(index, value.toString());
+    }
+}
+
+void PreparedStatement::bindInteger(int index, qint64 value)
+{
+    check(sqlite3_bind_int64(m_statement, index + 1, value));
+}
+
+void PreparedStatement::bindDouble(int index, double value)
+{
+    check(sqlite3_bind_double(m_statement, index + 1, value));
+}
+
+void PreparedStatement::bindText(int index, const QString &text)
+{
+    check(text.isNull() ? sqlite3_bind_null(m_statement, index + 1)
+                        : sqlite3_bind_text16(m_statement, index + 1, text.utf16(),
+                                              int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT));
+}
+
+void PreparedStatement::check(int status) const
+{
     if (status != SQLITE_OK)
         throw sqlStatementError(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql);
 }

@@ -24,6 +24,10 @@ public:
 
     // index from 0. Null, bool (as 0 or 1), integers, doubles and strings.
     void bind(int index, const QVariant &value);
+    void bindInteger(int index, qint64 value);
+    void bindDouble(int index, double value);
+    // A null string is stored as NULL, as Qt's SQLite driver does.
+    void bindText(int index, const QString &text);
     // true while a row is there to read; false once the statement is done, and then ready to run again.
     bool step();
     // As the Qt SQLite driver gives it: null, qlonglong, double or QString.
@@ -36,6 +40,8 @@ public:
     QVariant firstValue();
 
 private:
+    void check(int status) const;
+
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
     QString m_sql;

@@ -1,6 +1,7 @@
 #include "StripAccents.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -31,6 +32,42 @@ std::optional<char16_t> asciiFit(char16_t c)
     return std::nullopt;
 }
 
+// The general rule: decomposed, a letter with diacritics is its base letter followed by non-spacing marks.
+// Nothing when a character has no fit.
+std::optional<QString> stripDecomposed(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString stripped;
+    stripped.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const auto fit = asciiFit(c.unicode());
+        if (!fit)
+            return std::nullopt;
+        stripped.append(QChar(*fit));
+    }
+    return stripped;
+}
+
+constexpr char16_t NoFit = 0xFFFF;
+
+// The general rule applied once to each Latin-1 character. A Latin-1 text decomposes character by
+// character, so stripping it through this table gives what the general rule gives, without normalising
+// every name again.
+const std::array<char16_t, 256> &latin1Fits()
+{
+    static const std::array<char16_t, 256> fits = [] {
+        std::array<char16_t, 256> table{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const std::optional<QString> fit = stripDecomposed(QString(QChar(c)));
+            table[c] = fit && fit->size() == 1 ? fit->front().unicode() : NoFit;
+        }
+        return table;
+    }();
+    return fits;
+}
+
 } // namespace
 
 QString StripAccents(const QString &text)
@@ -40,17 +77,16 @@ QString StripAccents(const QString &text)
     // Most names and titles: nothing to strip.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return text;
-    // Decomposed, a letter with diacritics is its base letter followed by non-spacing marks.
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString stripped;
-    stripped.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        const auto fit = asciiFit(c.unicode());
-        if (!fit)
-            return text;
-        stripped.append(QChar(*fit));
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+        const std::array<char16_t, 256> &fits = latin1Fits();
+        QString stripped(text.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t fit = fits[text.at(i).unicode()];
+            if (fit == NoFit)
+                return text;
+            stripped[i] = QChar(fit);
+        }
+        return stripped;
     }
-    return stripped;
+    return stripDecomposed(text).value_or(text);
 }

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <bit>
+
 using namespace ColumnConversion;
 
 namespace {
@@ -40,6 +42,8 @@ private slots:
     void refusalText();
     void listColumns_data();
     void listColumns();
+    void listScoreAsLocale_data();
+    void listScoreAsLocale();
 };
 
 void TestColumnConversion::converts_data()
@@ -183,6 +187,35 @@ void TestColumnConversion::listColumns()
     QVERIFY2(error.isNull(), qPrintable(error));
     QCOMPARE(actual.isNull(), expected.isNull());
     QCOMPARE(actual, expected);
+}
+
+// Plain scores are read without QLocale: every text must still give exactly what QLocale gives.
+void TestColumnConversion::listScoreAsLocale_data()
+{
+    QTest::addColumn<QString>("text");
+
+    for (const char *text : {"0.1", "400.00", "-0", "-0.0", "007.5", "0.30000000000000004", "123456789012.3456789",
+                             "9007199254740993", "2.2250738585072011e-308", "1e3", "+5", "5.", ".5", "-", "--1",
+                             "1.2.3", "1-2", "12345678901234567890123.5", "1,5", "0x1A"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestColumnConversion::listScoreAsLocale()
+{
+    QFETCH(QString, text);
+
+    QLocale c = QLocale::c();
+    c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double expected = c.toDouble(text, &ok);
+
+    QVariant actual;
+    const QString error = errorOf([&] { actual = listScoreFromText(text); });
+    QCOMPARE(error.isNull(), ok);
+    if (ok) {
+        QCOMPARE(actual.typeId(), QMetaType::Double);
+        QCOMPARE(std::bit_cast<quint64>(actual.toDouble()), std::bit_cast<quint64>(expected)); // the sign of -0 too
+    }
 }
 
 QTEST_GUILESS_MAIN(TestColumnConversion)

@@ -2,6 +2,7 @@
 
 #include "base/LumenError.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -44,6 +45,34 @@ std::optional<double> decimalNumber(const QString &text, const QLocale &locale)
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Scores as recorders write them, "-123.45": read directly, as QLocale would read them (both round
+// correctly), without its cost per row. Anything else is left to QLocale.
+std::optional<double> plainDecimal(const QString &text)
+{
+    char ascii[24];
+    const qsizetype size = text.size();
+    if (size == 0 || size > qsizetype(sizeof ascii))
+        return std::nullopt;
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool sign = c == u'-' && i == 0;
+        if (c == u'.' && point < 0)
+            point = i;
+        else if (!digit && !sign)
+            return std::nullopt;
+        ascii[i] = char(c);
+    }
+    // Digits on both sides of the point: "5." and ".5" are QLocale's to judge.
+    const qsizetype firstDigit = ascii[0] == '-' ? 1 : 0;
+    if (point == firstDigit || point == size - 1 || firstDigit == size)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + size, value);
+    return error == std::errc() && end == ascii + size ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<bool> booleanPrefix(const QString &text)
@@ -118,6 +147,8 @@ QVariant listScoreFromText(const QString &text)
 {
     if (text.isEmpty())
         return {};
+    if (const auto value = plainDecimal(text))
+        return *value;
     static const QLocale c = rejectingGroups(QLocale::c());
     if (const auto value = decimalNumber(text, c))
         return *value;

@@ -268,7 +268,7 @@ void TestBoardTables::tempResultKeepsInsertionOrder()
 {
     createAll();
     m_tables->rebuildTempResult(
-        {listRow(3, 250.0, "Zed"), listRow({}, {}, "OR"), listRow(-1, 312.45, "Adam"), listRow(2, 0.0, "Mia")});
+        {listRow(3, 250.0, "Zed"), listRow({}, {}, "OR"), listRow(-1, 312.45, "Zoé Łukasz"), listRow(2, 0.0, "Mia")});
     m_tables->tempResult().setPosition(2);
 
     m_tables->refreshTempResult();
@@ -277,7 +277,7 @@ void TestBoardTables::tempResultKeepsInsertionOrder()
     QStringList names;
     for (const ListRow &row : cursor.rows())
         names << row.Name;
-    QCOMPARE(names, QStringList({"Zed", "OR", "Adam", "Mia"}));
+    QCOMPARE(names, QStringList({"Zed", "OR", "Zoé Łukasz", "Mia"}));
     QVERIFY(cursor.rows().at(1).Place.isNull());
     QVERIFY(cursor.rows().at(1).Score.isNull());
     QCOMPARE(cursor.rows().at(2).Place, QVariant(-1));

@@ -32,6 +32,7 @@ PreparedStatement::PreparedStatement(sqlite3 *db, const QString &sql)
         sqlite3_finalize(m_statement);
         throw error;
     }
+    m_texts.resize(sqlite3_bind_parameter_count(m_statement));
 }
 
 PreparedStatement::~PreparedStatement()
@@ -78,9 +79,15 @@ void PreparedStatement::bindDouble(int index, double value)
 
 void PreparedStatement::bindText(int index, const QString &text)
 {
-    check(text.isNull() ? sqlite3_bind_null(m_statement, index + 1)
-                        : sqlite3_bind_text16(m_statement, index + 1, text.utf16(),
-                                              int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT));
+    // A parameter out of range is refused by SQLite with its own reason.
+    if (text.isNull() || index < 0 || index >= m_texts.size()) {
+        check(sqlite3_bind_null(m_statement, index + 1));
+        return;
+    }
+    // In the database's own encoding, held here until the next binding: SQLite neither copies nor converts it.
+    QByteArray &utf8 = m_texts[index];
+    utf8 = text.toUtf8();
+    check(sqlite3_bind_text(m_statement, index + 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
 }
 
 void PreparedStatement::check(int status) const

@@ -2,6 +2,8 @@
 
 #include "base/LumenError.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -45,4 +47,6 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
     QString m_sql;
+    QList<QByteArray> m_texts; // the texts bound, one place per parameter
+
 };

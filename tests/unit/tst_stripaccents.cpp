@@ -21,9 +21,8 @@ void TestStripAccents::strip_data()
     QTest::newRow("cedilla and tilde") << u"François Muñoz"_qs << u"Francois Munoz"_qs;
     QTest::newRow("stroke letters") << u"Łukasz Øberg Đoković ıħ"_qs << u"Lukasz Oberg Dokovic ih"_qs;
     QTest::newRow("full-width") << u"ＦＲＡ１"_qs << u"FRA1"_qs;
-    QTest::newRow("Latin-1 letters with marks")
-        << u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïñòóôõöùúûüýÿ"_qs
-        << u"AAAAAACEEEEIIIINOOOOOUUUUYaaaaaaceeeeiiiinooooouuuuyy"_qs;
+    QTest::newRow("Latin-1 letters with marks") << u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝàáâãäåçèéêëìíîïñòóôõöùúûüýÿ"_qs
+                                                << u"AAAAAACEEEEIIIINOOOOOUUUUYaaaaaaceeeeiiiinooooouuuuyy"_qs;
     QTest::newRow("Latin-1 beside a stroke letter") << u"Zoé Łukasz"_qs << u"Zoe Lukasz"_qs;
     QTest::newRow("plain ASCII") << u"Ida MORVANE 3-1/2"_qs << u"Ida MORVANE 3-1/2"_qs;
     QTest::newRow("empty") << QString() << QString();

@@ -48,5 +48,4 @@ private:
     sqlite3_stmt *m_statement = nullptr;
     QString m_sql;
     QList<QByteArray> m_texts; // the texts bound, one place per parameter
-
 };

@@ -5,6 +5,9 @@
 // the packet's last byte. The figure is that span minus the one output interval the output tick waits.
 // Raw cost: this process fetches the same bytes from the same recorder (length-prefixed, on loopback) and
 // rebuilds the same rows through the SQLite C API with prepared statements in one transaction.
+// The raw cost is taken twice per update: right after the page (machine warm), and after as long an idle
+// as the output interval, which is what the page's send to the sign always meets: each figure then holds
+// one connection opened by an idle machine. The cost of that connection alone is printed too.
 // Ratios are the figure to read: absolute times on a shared machine are noisy. The figures come from the
 // program as it normally runs; a second run with its timeline log on shows where an update's time goes.
 //
@@ -251,9 +254,12 @@ public:
         sqlite3_close(m_db);
     }
 
-    static QByteArray fetch(quint16 port)
+    // connectMs: how long the connection took to open.
+    static QByteArray fetch(quint16 port, double &connectMs)
     {
+        const auto started = Clock::now();
         const int fd = connectLoopback(port);
+        connectMs = msBetween(started, Clock::now());
         sendAll(fd, "XFER|Update.txt\r\n", 17);
         QByteArray bytes;
         char buffer[65536];
@@ -356,6 +362,40 @@ Percentiles percentiles(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const auto at = [&](double q) { return values[size_t(std::ceil(q * double(values.size()))) - 1]; };
     return {at(0.50), at(0.90), at(0.99)};
+}
+
+// One raw update, timed whole and its connection alone.
+struct RawTimes
+{
+    double total = 0;
+    double connect = 0;
+};
+
+RawTimes timeRaw(RawUpdate &raw, quint16 recorderPort)
+{
+    RawTimes times;
+    const auto started = Clock::now();
+    raw.rebuild(RawUpdate::fetch(recorderPort, times.connect));
+    times.total = msBetween(started, Clock::now());
+    return times;
+}
+
+struct SizeFigures
+{
+    int rows = 0;
+    std::vector<double> blackBox, rawWarm, rawIdle, connectWarm, connectIdle;
+};
+
+void printTable(const std::vector<SizeFigures> &sizes, std::vector<double> SizeFigures::*baseline)
+{
+    std::printf("%6s | %-23s | %-23s | %s\n", "rows", "black box p50 p90 p99", "raw cost p50 p90 p99",
+                "ratio p50 p90 p99");
+    for (const SizeFigures &size : sizes) {
+        const Percentiles b = percentiles(size.blackBox);
+        const Percentiles r = percentiles(size.*baseline);
+        std::printf("%6d | %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f | %5.2f %5.2f %5.2f\n", size.rows, b.p50, b.p90, b.p99,
+                    r.p50, r.p90, r.p99, b.p50 / r.p50, b.p90 / r.p90, b.p99 / r.p99);
+    }
 }
 
 // The marks of the last update in lumenboard's timeline log, from its request to the connect to the sign.
@@ -469,10 +509,9 @@ int main(int argc, char *argv[])
 
     std::printf("One update: fetch request at the recorder -> page packet at the sign, minus the %d ms output\n"
                 "interval, against the raw cost (loopback fetch + SQLite C API rebuild in one transaction).\n"
-                "%d samples per size, interleaved; times in ms.\n\n",
+                "%d samples per size, interleaved; times in ms.\n",
                 OutputIntervalMs, samples);
-    std::printf("%6s | %-23s | %-23s | %s\n", "rows", "black box p50 p90 p99", "raw cost p50 p90 p99",
-                "ratio p50 p90 p99");
+    std::fflush(stdout);
     int sequence = 0;
     const auto announce = [&](Lumenboard &lumenboard, int rows) {
         ++sequence;
@@ -484,33 +523,47 @@ int main(int argc, char *argv[])
         std::this_thread::sleep_until(page.arrived + std::chrono::milliseconds(OutputIntervalMs + 60));
     };
     const QList<int> sizes{10, 100, 1000};
+    std::vector<SizeFigures> figures;
     {
         // The figures come from the program as it normally runs: the timeline off.
         Lumenboard lumenboard(dir.path(), false, recorder.port());
         for (const int rows : sizes) {
-            std::vector<double> blackBox, baseline;
+            SizeFigures size;
+            size.rows = rows;
             constexpr int WarmUp = 3;
             for (int i = 0; i < WarmUp + samples; ++i) {
                 const Sign::Packet page = announce(lumenboard, rows);
                 const double span = msBetween(recorder.lastRequest(), page.arrived) - OutputIntervalMs;
-                const auto started = Clock::now();
-                raw.rebuild(RawUpdate::fetch(recorder.port()));
-                const double rawCost = msBetween(started, Clock::now());
+                const RawTimes warm = timeRaw(raw, recorder.port());
                 pauseAfter(page);
+                const RawTimes idle = timeRaw(raw, recorder.port());
                 if (i >= WarmUp) {
-                    blackBox.push_back(span);
-                    baseline.push_back(rawCost);
+                    size.blackBox.push_back(span);
+                    size.rawWarm.push_back(warm.total);
+                    size.rawIdle.push_back(idle.total);
+                    size.connectWarm.push_back(warm.connect);
+                    size.connectIdle.push_back(idle.connect);
                 }
             }
-            const Percentiles b = percentiles(blackBox);
-            const Percentiles r = percentiles(baseline);
-            std::printf("%6d | %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f | %5.2f %5.2f %5.2f\n", rows, b.p50, b.p90, b.p99,
-                        r.p50, r.p90, r.p99, b.p50 / r.p50, b.p90 / r.p90, b.p99 / r.p99);
-            std::fflush(stdout);
+            figures.push_back(std::move(size));
         }
     }
+    std::printf("\nRaw cost after one output interval of idle, as the page's send to the sign meets it:\n");
+    printTable(figures, &SizeFigures::rawIdle);
+    std::printf("\nRaw cost right after the page, machine busy just before:\n");
+    printTable(figures, &SizeFigures::rawWarm);
+    std::vector<double> connectWarm, connectIdle;
+    for (const SizeFigures &size : figures) {
+        connectWarm.insert(connectWarm.end(), size.connectWarm.begin(), size.connectWarm.end());
+        connectIdle.insert(connectIdle.end(), size.connectIdle.begin(), size.connectIdle.end());
+    }
+    const Percentiles idle = percentiles(connectIdle);
+    const Percentiles busy = percentiles(connectWarm);
+    std::printf("\nOpening one loopback connection (inside the raw fetch), p50 p90 p99: after idle %.3f %.3f %.3f,"
+                "\nbusy just before %.3f %.3f %.3f\n",
+                idle.p50, idle.p90, idle.p99, busy.p50, busy.p90, busy.p99);
 
-    // Where the time goes, from a second run with the timeline on (its logging costs time of its own).
+    // Where the time goes, from a second run with the timeline on.
     Lumenboard lumenboard(dir.path(), true, recorder.port());
     QStringList timelines;
     for (const int rows : sizes) {

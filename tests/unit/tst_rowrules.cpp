@@ -90,6 +90,9 @@ void TestRowRules::upperCase_data()
     QTest::newRow("by the regional locale") << "Izmir"
                                             << "5" << QLocale(QLocale::Turkish) << QStringLiteral("IZMİR");
     QTest::newRow("digits and signs") << QStringLiteral("7½ + x") << "5" << c << QStringLiteral("7½ + X");
+    // Right after the Turkish row: each locale has its own upper case.
+    QTest::newRow("i after Turkish") << "izmir"
+                                     << "5" << c << "IZMIR";
 }
 
 void TestRowRules::upperCase()

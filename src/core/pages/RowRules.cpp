@@ -2,6 +2,9 @@
 
 #include "PageSettings.h"
 
+#include <array>
+#include <optional>
+
 namespace RowRules {
 
 namespace {
@@ -9,6 +12,30 @@ namespace {
 QString withDecimalPoint(QString number, const QLocale &regional)
 {
     return number.replace(QLatin1Char('.'), regional.decimalPoint());
+}
+
+// One character, or a surrogate pair, in upper case by the locale; kept when that changes its length.
+QString upperCharacter(const QString &character, const QLocale &regional)
+{
+    const QString upper = regional.toUpper(character);
+    return upper.size() == character.size() ? upper : character;
+}
+
+// The rule for each ASCII character, asked of the locale once rather than for every character of every row.
+const std::array<QChar, 128> &asciiUpper(const QLocale &regional)
+{
+    struct Table
+    {
+        QLocale locale;
+        std::array<QChar, 128> upper;
+    };
+    thread_local std::optional<Table> table;
+    if (!table || table->locale != regional) {
+        table = Table{regional, {}};
+        for (char16_t c = 0; c < 128; ++c)
+            table->upper[c] = upperCharacter(QString(QChar(c)), regional).front();
+    }
+    return table->upper;
 }
 
 } // namespace
@@ -59,13 +86,16 @@ QString upperCaseRule(const QString &text, const QString &displayFont, const QLo
 {
     if (displayFont != QLatin1String("5"))
         return text;
+    const std::array<QChar, 128> &ascii = asciiUpper(regional);
     QString result;
     result.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() < 128) {
+            result += ascii[text.at(i).unicode()];
+            continue;
+        }
         const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const QString upper = regional.toUpper(character);
-        result += upper.size() == character.size() ? upper : character;
+        result += upperCharacter(text.mid(i, length), regional);
         i += length - 1;
     }
     return result;

@@ -8,14 +8,14 @@
 
 namespace {
 
-[[noreturn]] void refuse(const QString &columnName, const QString &text, const QString &expected)
+[[noreturn]] void refuse(const QString &columnName, QStringView text, const QString &expected)
 {
     //% "Cannot convert \"%1\" for column \"%2\" (%3)"
-    throw LumenError(qtTrId("IDS_3175").arg(text, columnName, expected));
+    throw LumenError(qtTrId("IDS_3175").arg(text.toString(), columnName, expected));
 }
 
 // Optional sign and ASCII digits only: no spaces, no hexadecimal, no group separators.
-std::optional<int> decimalInteger(const QString &text)
+std::optional<int> decimalInteger(QStringView text)
 {
     qsizetype i = (text.startsWith(u'+') || text.startsWith(u'-')) ? 1 : 0;
     if (i == text.size())
@@ -37,7 +37,7 @@ QLocale rejectingGroups(QLocale locale)
     return locale;
 }
 
-std::optional<double> decimalNumber(const QString &text, const QLocale &locale)
+std::optional<double> decimalNumber(QStringView text, const QLocale &locale)
 {
     // QLocale skips surrounding spaces and reads "inf" and "nan": neither is a number on the board.
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
@@ -49,7 +49,7 @@ std::optional<double> decimalNumber(const QString &text, const QLocale &locale)
 
 // Scores as recorders write them, "-123.45": read directly, as QLocale would read them (both round
 // correctly), without its cost per row. Anything else is left to QLocale.
-std::optional<double> plainDecimal(const QString &text)
+std::optional<double> plainDecimal(QStringView text)
 {
     char ascii[24];
     const qsizetype size = text.size();
@@ -134,7 +134,7 @@ QVariant columnFromText(Col::Column column, const QString &text, const QLocale &
     return text;
 }
 
-QVariant listPlaceFromText(const QString &text)
+QVariant listPlaceFromText(QStringView text)
 {
     if (text.isEmpty())
         return {};
@@ -143,7 +143,7 @@ QVariant listPlaceFromText(const QString &text)
     refuse(QStringLiteral("Place"), text, anInteger());
 }
 
-QVariant listScoreFromText(const QString &text)
+QVariant listScoreFromText(QStringView text)
 {
     if (text.isEmpty())
         return {};
@@ -155,7 +155,7 @@ QVariant listScoreFromText(const QString &text)
     refuse(QStringLiteral("Score"), text, aDecimalNumber());
 }
 
-int listIntegerFromText(const QString &columnName, const QString &text)
+int listIntegerFromText(const QString &columnName, QStringView text)
 {
     if (const auto value = decimalInteger(text))
         return *value;

@@ -14,10 +14,10 @@ namespace ColumnConversion {
 QVariant columnFromText(Col::Column column, const QString &text, const QLocale &regional);
 
 // TempResult "Place": null when empty, otherwise a decimal integer.
-QVariant listPlaceFromText(const QString &text);
+QVariant listPlaceFromText(QStringView text);
 // TempResult "Score": null when empty, otherwise a decimal number with "." as decimal point.
-QVariant listScoreFromText(const QString &text);
+QVariant listScoreFromText(QStringView text);
 // TempResult "Round" and "StartOrder": a decimal integer is required.
-int listIntegerFromText(const QString &columnName, const QString &text);
+int listIntegerFromText(const QString &columnName, QStringView text);
 
 } // namespace ColumnConversion

@@ -68,26 +68,26 @@ std::optional<int> positiveInteger(const QString &text)
                                                                                 : std::nullopt;
 }
 
-ListRow listRow(const QStringList &fields)
+ListRow listRow(const UpdateLine &line, qsizetype index)
 {
     ListRow row;
-    row.Place = ColumnConversion::listPlaceFromText(fields.at(0));
-    row.Score = ColumnConversion::listScoreFromText(fields.at(1));
-    row.Round = ColumnConversion::listIntegerFromText(QStringLiteral("Round"), fields.at(2));
-    row.Name = StripAccents(fields.at(3));
-    row.StartOrder = ColumnConversion::listIntegerFromText(QStringLiteral("StartOrder"), fields.at(4));
-    row.TCode = fields.at(5);
+    row.Place = ColumnConversion::listPlaceFromText(line.listField(index, 0));
+    row.Score = ColumnConversion::listScoreFromText(line.listField(index, 1));
+    row.Round = ColumnConversion::listIntegerFromText(QStringLiteral("Round"), line.listField(index, 2));
+    row.Name = StripAccents(line.listField(index, 3).toString());
+    row.StartOrder = ColumnConversion::listIntegerFromText(QStringLiteral("StartOrder"), line.listField(index, 4));
+    row.TCode = line.listField(index, 5).toString();
     return row;
 }
 
 // All rows or none: a half list would replace the last good one.
-QVector<ListRow> listRows(const QVector<QStringList> &groups)
+QVector<ListRow> listRows(const UpdateLine &line)
 {
     QVector<ListRow> rows;
-    rows.reserve(groups.size());
-    for (const QStringList &fields : groups) {
+    rows.reserve(line.listRowCount());
+    for (qsizetype index = 0; index < line.listRowCount(); ++index) {
         try {
-            rows.append(listRow(fields));
+            rows.append(listRow(line, index));
         } catch (const LumenError &error) {
             //% "Update refused, result row %1: %2"
             throw LumenError(qtTrId("IDS_3160").arg(rows.size() + 1).arg(error.text()));
@@ -152,7 +152,7 @@ void Ingestion::loadLine(const QString &firstLine)
     const StationDecision decision = StationDecision::decide(inputs);
     // A circuit dive keeps the list pages where they are.
     const bool rebuildList = !(decision.stationGiven && panelMode == Panel::Dive);
-    const QVector<ListRow> rows = rebuildList ? listRows(line.listRows) : QVector<ListRow>();
+    const QVector<ListRow> rows = rebuildList ? listRows(line) : QVector<ListRow>();
 
     // The scripts' texts are saved before they run, so a failing one can be read in the data folder.
     QStringList statements;

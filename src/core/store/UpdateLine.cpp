@@ -42,18 +42,21 @@ UpdateLine UpdateLine::parse(const QString &line)
         //% "Update refused: the first line has no end mark \"|^\""
         throw LumenError(qtTrId("IDS_3171"));
     }
-    const QStringList fields = line.left(end).split(u'|');
+    UpdateLine parsed;
+    parsed.m_line = line;
+    const QList<QStringView> fields = QStringView(parsed.m_line).left(end).split(u'|');
     if (fields.size() < FirstListField) {
         //% "Update refused: the first line has %1 fields, at least %2 are needed"
         throw LumenError(qtTrId("IDS_3172").arg(fields.size()).arg(FirstListField));
     }
-    UpdateLine parsed;
-    parsed.letter = fields.at(1);
-    parsed.host = fields.at(2);
-    parsed.flag = fields.at(3);
-    parsed.columns = fields.mid(FirstColumnField, Col::Count);
-    for (qsizetype i = FirstListField; i + ListRowFields <= fields.size(); i += ListRowFields)
-        parsed.listRows.append(fields.mid(i, ListRowFields));
+    parsed.letter = fields.at(1).toString();
+    parsed.host = fields.at(2).toString();
+    parsed.flag = fields.at(3).toString();
+    parsed.columns.reserve(Col::Count);
+    for (qsizetype k = FirstColumnField; k < FirstListField; ++k)
+        parsed.columns.append(fields.at(k).toString());
+    const qsizetype listRows = (fields.size() - FirstListField) / ListRowFields;
+    parsed.listFields = fields.mid(FirstListField, listRows * ListRowFields);
     return parsed;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVector>
+#include <QStringView>
 
 // The first line of the update file, split into its fields: "|" between fields, "|^" closing the line.
 struct UpdateLine
@@ -16,12 +17,23 @@ struct UpdateLine
     // Fields 4 to 72: the 69 ScoreB columns in column order.
     QStringList columns;
     // Fields 73 on, six per result-list row: place, score, round code, name, start order, team code.
-    // An incomplete last group is left out.
-    QVector<QStringList> listRows;
+    // An incomplete last group is left out. They point into the line this holds: a result list of a
+    // thousand rows is not cut into six thousand strings.
+    QList<QStringView> listFields;
+
+    qsizetype listRowCount() const { return listFields.size() / ListRowFields; }
+    QStringView listField(qsizetype row, int field) const { return listFields.at(row * ListRowFields + field); }
 
     static constexpr int FirstColumnField = 4;
     static constexpr int FirstListField = 73;
     static constexpr int ListRowFields = 6;
+
+    UpdateLine() = default;
+    UpdateLine(UpdateLine &&) = default;
+    UpdateLine &operator=(UpdateLine &&) = default;
+    // The list fields point into the line held here: an update line moves, it is not copied.
+    UpdateLine(const UpdateLine &) = delete;
+    UpdateLine &operator=(const UpdateLine &) = delete;
 
     // Throws LumenError when the line has no "|^" or fewer than 73 fields.
     static UpdateLine parse(const QString &line);
@@ -33,4 +45,7 @@ struct UpdateLine
     // The same from the file's bytes already in hand; path only names the file in the report.
     static QString firstLine(const QString &path, const QByteArray &bytes);
     static QString decode(const QByteArray &bytes);
+
+private:
+    QString m_line;
 };

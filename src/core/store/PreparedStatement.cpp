@@ -85,9 +85,10 @@ void PreparedStatement::bindText(int index, const QString &text)
         return;
     }
     // In the database's own encoding, held here until the next binding: SQLite neither copies nor converts it.
-    QByteArray &utf8 = m_texts[index];
-    utf8 = text.toUtf8();
+    // The text bound before stays held until SQLite has let go of it.
+    QByteArray utf8 = text.toUtf8();
     check(sqlite3_bind_text(m_statement, index + 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
+    m_texts[index] = std::move(utf8);
 }
 
 void PreparedStatement::check(int status) const

@@ -74,10 +74,11 @@ QString StripAccents(const QString &text)
 {
     if (text.contains(u'?'))
         return text;
-    // Most names and titles: nothing to strip.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    // The widest character decides: most names and titles are ASCII, with nothing to strip.
+    const char16_t widest = text.isEmpty() ? 0 : std::max_element(text.cbegin(), text.cend())->unicode();
+    if (widest < 0x80)
         return text;
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+    if (widest < 0x100) {
         const std::array<char16_t, 256> &fits = latin1Fits();
         QString stripped(text.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,10 +1,13 @@
 // Operator input at the headless console, one command per line.
 #include "app/ConsoleCommand.h"
+#include "base/Localisation.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The errors as the operator reads them, not their text ids.
+    static const Localisation localisation;
     const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const QString &line : input.split(QLatin1Char('\n'))) {
         const ConsoleCommand command = ConsoleCommand::parse(line);

@@ -3,6 +3,7 @@
 #include "app/LineReader.h"
 #include "app/MainControls.h"
 #include "app/StartBanner.h"
+#include "app/StartLanguage.h"
 #include "app/TDM.h"
 #include "base/LumenError.h"
 #include "gui/DisplayChoice.h"
@@ -49,7 +50,7 @@ void quitOnSignals(QCoreApplication &app)
 
 void printReport(const QString &text)
 {
-    std::fprintf(stderr, "lumenboard: %s\n", qPrintable(text));
+    std::fprintf(stderr, "lumenboard: %s\n", text.toUtf8().constData());
     std::fflush(stderr);
 }
 
@@ -97,6 +98,25 @@ QString noWindowsText(NoWindows why)
     return qtTrId("IDS_3700");
 }
 
+// Help, version or a usage error, told in the language of the run: the settings file of the data folder
+// named on the line decides it.
+int answerCommandLine(int &argc, char *argv[], const QStringList &arguments, const ParsedCommandLine &parsed)
+{
+    const QCoreApplication app(argc, argv);
+    Localisation localisation;
+    const InterfaceLanguage language = startLanguage(parsed.dataDir);
+    localisation.setLanguage(language);
+    if (parsed.help) {
+        const QString help = commandLineHelp(arguments, QCoreApplication::applicationDirPath(), language);
+        std::fputs(help.toUtf8().constData(), stdout);
+    }
+    if (!parsed.output.isEmpty())
+        std::fputs(parsed.output.toUtf8().constData(), stdout);
+    if (parsed.error)
+        printReport(parsed.error());
+    return parsed.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -106,13 +126,10 @@ int main(int argc, char *argv[])
     LineReader::guardStandardDescriptors();
     // Read before any application object: help, version and usage errors need no
     // display.
-    const ParsedCommandLine parsed = parseCommandLine(argumentList(argc, argv));
-    if (!parsed.output.isEmpty())
-        std::fputs(qPrintable(parsed.output), stdout);
-    if (!parsed.error.isEmpty())
-        printReport(parsed.error);
+    const QStringList arguments = argumentList(argc, argv);
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.line)
-        return parsed.exitCode;
+        return answerCommandLine(argc, argv, arguments, parsed);
     const CommandLine &line = *parsed.line;
 
     const Application made = makeApplication(argc, argv, line.headless);
@@ -127,7 +144,7 @@ int main(int argc, char *argv[])
     // Before anything is printed: whoever read a line may stop the program at
     // once.
     quitOnSignals(*app);
-    TDM dm(line.options);
+    TDM dm(line);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
     if (withWindows) {
         if (!StartUpError::DataModuleCreate(dm))

@@ -364,8 +364,8 @@
         <translation>Cannot use the folder %1: %2</translation>
     </message>
     <message id="IDS_3603">
-        <source>wired</source>
-        <translation>wired</translation>
+        <source>Wired</source>
+        <translation>Wired</translation>
     </message>
     <message id="IDS_3604">
         <source>Wifi</source>
@@ -483,10 +483,6 @@
         <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
         <translation>SLCONFIG style &quot;%1&quot; is not a number.</translation>
     </message>
-    <message id="IDS_3140">
-        <source>Cannot create the folder &quot;%1&quot;.</source>
-        <translation>Cannot create the folder &quot;%1&quot;.</translation>
-    </message>
     <message id="IDS_3150">
         <source>Cannot read the logo file &quot;%1&quot;: %2</source>
         <translation>Cannot read the logo file &quot;%1&quot;: %2</translation>
@@ -576,12 +572,12 @@
         <translation>Incomplete statement at the end: %1</translation>
     </message>
     <message id="IDS_3190">
-        <source>Cannot read the settings file &quot;%1&quot;.</source>
-        <translation>Cannot read the settings file &quot;%1&quot;.</translation>
+        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the settings file &quot;%1&quot;: %2</translation>
     </message>
     <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;.</source>
-        <translation>Cannot write the settings file &quot;%1&quot;.</translation>
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
     </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
@@ -634,6 +630,523 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
+    </message>
+    <message id="IDS_4600">
+        <source>Run without windows, with the console on standard input.</source>
+        <translation>Run without windows, with the console on standard input.</translation>
+    </message>
+    <message id="IDS_4601">
+        <source>Data folder: settings, logs, database, update file.</source>
+        <translation>Data folder: settings, logs, database, update file.</translation>
+    </message>
+    <message id="IDS_4602">
+        <source>Start with &quot;Use the Display&quot; ticked: pages are sent to the sign.</source>
+        <translation>Start with &quot;Use the Display&quot; ticked: pages are sent to the sign.</translation>
+    </message>
+    <message id="IDS_4603">
+        <source>Start with &quot;Use Logging&quot; ticked: the packet log is written.</source>
+        <translation>Start with &quot;Use Logging&quot; ticked: the packet log is written.</translation>
+    </message>
+    <message id="IDS_4604">
+        <source>Queue the sign&apos;s initialisation once at start.</source>
+        <translation>Queue the sign&apos;s initialisation once at start.</translation>
+    </message>
+    <message id="IDS_4605">
+        <source>UDP port of the recorders&apos; messages (58091); 0 picks a free one.</source>
+        <translation>UDP port of the recorders&apos; messages (58091); 0 picks a free one.</translation>
+    </message>
+    <message id="IDS_4606">
+        <source>TCP port of the recorders&apos; update files (58291).</source>
+        <translation>TCP port of the recorders&apos; update files (58291).</translation>
+    </message>
+    <message id="IDS_4607">
+        <source>UDP port of the host scan (58092).</source>
+        <translation>UDP port of the host scan (58092).</translation>
+    </message>
+    <message id="IDS_4608">
+        <source>Address of the host scan (the local network&apos;s x.y.z.255).</source>
+        <translation>Address of the host scan (the local network&apos;s x.y.z.255).</translation>
+    </message>
+    <message id="IDS_4609">
+        <source>UDP port of the scoreboard reply (58091).</source>
+        <translation>UDP port of the scoreboard reply (58091).</translation>
+    </message>
+    <message id="IDS_4610">
+        <source>Time-out of one send to the sign, in ms (2000).</source>
+        <translation>Time-out of one send to the sign, in ms (2000).</translation>
+    </message>
+    <message id="IDS_4611">
+        <source>Time-out of an update transfer, in ms (5000).</source>
+        <translation>Time-out of an update transfer, in ms (5000).</translation>
+    </message>
+    <message id="IDS_4612">
+        <source>Serve the live view of the board on this TCP port; 0 picks a free one.</source>
+        <translation>Serve the live view of the board on this TCP port; 0 picks a free one.</translation>
+    </message>
+    <message id="IDS_4613">
+        <source>Address the live view listens on (every interface).</source>
+        <translation>Address the live view listens on (every interface).</translation>
+    </message>
+    <message id="IDS_4614">
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message id="IDS_4615">
+        <source>Show the version.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message id="IDS_4616">
+        <source>Usage: %1 [options]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message id="IDS_4617">
+        <source>Drives the LED scoreboard sign of a diving competition.</source>
+        <translation>Drives the LED scoreboard sign of a diving competition.</translation>
+    </message>
+    <message id="IDS_4618">
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message id="IDS_4619">
+        <source>Console commands, one a line on standard input (&quot;help&quot; there lists them):</source>
+        <translation>Console commands, one a line on standard input (&quot;help&quot; there lists them):</translation>
+    </message>
+    <message id="IDS_4620">
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message id="IDS_4621">
+        <source>a port (1 to 65535)</source>
+        <translation>a port (1 to 65535)</translation>
+    </message>
+    <message id="IDS_4622">
+        <source>a port (0 to 65535)</source>
+        <translation>a port (0 to 65535)</translation>
+    </message>
+    <message id="IDS_4623">
+        <source>a time-out in ms (1 to 3600000)</source>
+        <translation>a time-out in ms (1 to 3600000)</translation>
+    </message>
+    <message id="IDS_4624">
+        <source>an IPv4 address</source>
+        <translation>an IPv4 address</translation>
+    </message>
+    <message id="IDS_4625">
+        <source>an IP address</source>
+        <translation>an IP address</translation>
+    </message>
+    <message id="IDS_4626">
+        <source>&apos;%1&apos;</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message id="IDS_4627">
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message id="IDS_4628">
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message id="IDS_4629">
+        <source>%1 needs a value: %1 %2</source>
+        <translation>%1 needs a value: %1 %2</translation>
+    </message>
+    <message id="IDS_4630">
+        <source>%1: %2 is not %3</source>
+        <translation>%1: %2 is not %3</translation>
+    </message>
+    <message id="IDS_4631">
+        <source>unexpected words: %1; the program takes options only</source>
+        <translation>unexpected words: %1; the program takes options only</translation>
+    </message>
+    <message id="IDS_4632">
+        <source>%1; see %2 --help</source>
+        <translation>%1; see %2 --help</translation>
+    </message>
+    <message id="IDS_4633">
+        <source>Default data folder: %1</source>
+        <translation>Default data folder: %1</translation>
+    </message>
+    <message id="IDS_4634">
+        <source>Manual page: %1</source>
+        <translation>Manual page: %1</translation>
+    </message>
+    <message id="IDS_4635">
+        <source>Operator&apos;s manual: %1</source>
+        <translation>Operator&apos;s manual: %1</translation>
+    </message>
+    <message id="IDS_4650">
+        <source>init: lay out the sign (memory, clock, text files)</source>
+        <translation>init: lay out the sign (memory, clock, text files)</translation>
+    </message>
+    <message id="IDS_4651">
+        <source>brightness N: 0 High .. 5 Low</source>
+        <translation>brightness N: 0 High .. 5 Low</translation>
+    </message>
+    <message id="IDS_4652">
+        <source>style N: 0 one event, 1 circuit event, 2 dual events</source>
+        <translation>style N: 0 one event, 1 circuit event, 2 dual events</translation>
+    </message>
+    <message id="IDS_4653">
+        <source>display on|off: send packets to the sign (&quot;Use the Display&quot;)</source>
+        <translation>display on|off: send packets to the sign (&quot;Use the Display&quot;)</translation>
+    </message>
+    <message id="IDS_4654">
+        <source>log on|off: write the packet log</source>
+        <translation>log on|off: write the packet log</translation>
+    </message>
+    <message id="IDS_4655">
+        <source>port wifi|wired: the sign&apos;s address</source>
+        <translation>port wifi|wired: the sign&apos;s address</translation>
+    </message>
+    <message id="IDS_4656">
+        <source>interval N: ms between two packets, 100 .. 500</source>
+        <translation>interval N: ms between two packets, 100 .. 500</translation>
+    </message>
+    <message id="IDS_4657">
+        <source>memory N: pauses after a memory configuration, 5 .. 19</source>
+        <translation>memory N: pauses after a memory configuration, 5 .. 19</translation>
+    </message>
+    <message id="IDS_4658">
+        <source>textfile N: pauses after a text file or the picture, 3 .. 9</source>
+        <translation>textfile N: pauses after a text file or the picture, 3 .. 9</translation>
+    </message>
+    <message id="IDS_4659">
+        <source>half C: the character standing for a half point (not $ or ~)</source>
+        <translation>half C: the character standing for a half point (not $ or ~)</translation>
+    </message>
+    <message id="IDS_4660">
+        <source>logo on|off: use the logo picture</source>
+        <translation>logo on|off: use the logo picture</translation>
+    </message>
+    <message id="IDS_4661">
+        <source>test NAME: clear, message, dive, synchro, result, blank, all, next, logo</source>
+        <translation>test NAME: clear, message, dive, synchro, result, blank, all, next, logo</translation>
+    </message>
+    <message id="IDS_4662">
+        <source>host NAME|all: the recorder to follow</source>
+        <translation>host NAME|all: the recorder to follow</translation>
+    </message>
+    <message id="IDS_4663">
+        <source>hosts: the recorders heard, the choice and the scan&apos;s address</source>
+        <translation>hosts: the recorders heard, the choice and the scan&apos;s address</translation>
+    </message>
+    <message id="IDS_4664">
+        <source>scan [ADDRESS]: ask the recorders to answer (HELLO to ADDRESS, else to the broadcast address)</source>
+        <translation>scan [ADDRESS]: ask the recorders to answer (HELLO to ADDRESS, else to the broadcast address)</translation>
+    </message>
+    <message id="IDS_4665">
+        <source>rows N: rows of a page, at most 26 (from the next page)</source>
+        <translation>rows N: rows of a page, at most 26 (from the next page)</translation>
+    </message>
+    <message id="IDS_4666">
+        <source>chars N: characters of a row, at most 65535 (from the next page)</source>
+        <translation>chars N: characters of a row, at most 65535 (from the next page)</translation>
+    </message>
+    <message id="IDS_4667">
+        <source>language: switch between English and French</source>
+        <translation>language: switch between English and French</translation>
+    </message>
+    <message id="IDS_4668">
+        <source>scoreboard: open the board of the style</source>
+        <translation>scoreboard: open the board of the style</translation>
+    </message>
+    <message id="IDS_4669">
+        <source>status: what the status line shows, the settings and the state</source>
+        <translation>status: what the status line shows, the settings and the state</translation>
+    </message>
+    <message id="IDS_4670">
+        <source>help: this list</source>
+        <translation>help: this list</translation>
+    </message>
+    <message id="IDS_4671">
+        <source>quit: shut down</source>
+        <translation>quit: shut down</translation>
+    </message>
+    <message id="IDS_4672">
+        <source>a whole number (at most 9 digits)</source>
+        <translation>a whole number (at most 9 digits)</translation>
+    </message>
+    <message id="IDS_4673">
+        <source>on or off</source>
+        <translation>on or off</translation>
+    </message>
+    <message id="IDS_4674">
+        <source>wifi or wired</source>
+        <translation>wifi or wired</translation>
+    </message>
+    <message id="IDS_4675">
+        <source>a test page: clear, message, dive, synchro, result, blank, all, next or logo</source>
+        <translation>a test page: clear, message, dive, synchro, result, blank, all, next or logo</translation>
+    </message>
+    <message id="IDS_4676">
+        <source>an IPv4 address, four numbers from 0 to 255 such as 192.168.0.255</source>
+        <translation>an IPv4 address, four numbers from 0 to 255 such as 192.168.0.255</translation>
+    </message>
+    <message id="IDS_4677">
+        <source>usage: %1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message id="IDS_4678">
+        <source>%1: &quot;%2&quot; is not %3</source>
+        <translation>%1: &quot;%2&quot; is not %3</translation>
+    </message>
+    <message id="IDS_4679">
+        <source>unknown command &quot;%1&quot;; type help</source>
+        <translation>unknown command &quot;%1&quot;; type help</translation>
+    </message>
+    <message id="IDS_4700">
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1: %2 is outside %3 to %4</translation>
+    </message>
+    <message id="IDS_4701">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="IDS_4702">
+        <source>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</source>
+        <translation>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</translation>
+    </message>
+    <message id="IDS_4710">
+        <source>%1: %2 (unchanged)</source>
+        <translation>%1: %2 (unchanged)</translation>
+    </message>
+    <message id="IDS_4711">
+        <source>%1: %2 (was %3)</source>
+        <translation>%1: %2 (was %3)</translation>
+    </message>
+    <message id="IDS_4712">
+        <source>%1 (still %2)</source>
+        <translation>%1 (still %2)</translation>
+    </message>
+    <message id="IDS_4713">
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message id="IDS_4714">
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message id="IDS_4715">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="IDS_4716">
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message id="IDS_4717" numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n packet</numerusform>
+            <numerusform>%n packets</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4718" numerus="yes">
+        <source>%n pause(s)</source>
+        <translation>
+            <numerusform>%n pause</numerusform>
+            <numerusform>%n pauses</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4719">
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message id="IDS_4720">
+        <source>%1 queued</source>
+        <translation>%1 queued</translation>
+    </message>
+    <message id="IDS_4721">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="IDS_4722">
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message id="IDS_4723">
+        <source>nothing queued: %1</source>
+        <translation>nothing queued: %1</translation>
+    </message>
+    <message id="IDS_4724">
+        <source>the log is %1</source>
+        <translation>the log is %1</translation>
+    </message>
+    <message id="IDS_4725">
+        <source>%1, %2 port %3</source>
+        <translation>%1, %2 port %3</translation>
+    </message>
+    <message id="IDS_4726">
+        <source>from the next page on</source>
+        <translation>from the next page on</translation>
+    </message>
+    <message id="IDS_4727">
+        <source>a half point is one character: only the first of &quot;%1&quot; is used</source>
+        <translation>a half point is one character: only the first of &quot;%1&quot; is used</translation>
+    </message>
+    <message id="IDS_4728">
+        <source>the sign is laid out with the logo: %1</source>
+        <translation>the sign is laid out with the logo: %1</translation>
+    </message>
+    <message id="IDS_4729">
+        <source>refused while &quot;Use logo&quot; is off (logo on)</source>
+        <translation>refused while &quot;Use logo&quot; is off (logo on)</translation>
+    </message>
+    <message id="IDS_4730">
+        <source>text file C is shown already; nothing queued</source>
+        <translation>text file C is shown already; nothing queued</translation>
+    </message>
+    <message id="IDS_4731">
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message id="IDS_4732">
+        <source>Recorder followed</source>
+        <translation>Recorder followed</translation>
+    </message>
+    <message id="IDS_4733">
+        <source>the empty page follows in %1 s</source>
+        <translation>the empty page follows in %1 s</translation>
+    </message>
+    <message id="IDS_4734">
+        <source>not heard yet</source>
+        <translation>not heard yet</translation>
+    </message>
+    <message id="IDS_4735">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDS_4736">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="IDS_4737">
+        <source>Help opens %1</source>
+        <translation>Help opens %1</translation>
+    </message>
+    <message id="IDS_4738">
+        <source>no board for the style %1</source>
+        <translation>no board for the style %1</translation>
+    </message>
+    <message id="IDS_4739">
+        <source>the board &quot;%1&quot; is open already; nothing queued</source>
+        <translation>the board &quot;%1&quot; is open already; nothing queued</translation>
+    </message>
+    <message id="IDS_4740">
+        <source>the board &quot;%1&quot; is open; %2</source>
+        <translation>the board &quot;%1&quot; is open; %2</translation>
+    </message>
+    <message id="IDS_4741">
+        <source>already running; its answers come at its end</source>
+        <translation>already running; its answers come at its end</translation>
+    </message>
+    <message id="IDS_4742">
+        <source>Host scan</source>
+        <translation>Host scan</translation>
+    </message>
+    <message id="IDS_4743">
+        <source>HELLO to %1 port %2; answers in %3 s</source>
+        <translation>HELLO to %1 port %2; answers in %3 s</translation>
+    </message>
+    <message id="IDS_4744" numerus="yes">
+        <source>%n recorder(s) answered</source>
+        <translation>
+            <numerusform>%n recorder answered</numerusform>
+            <numerusform>%n recorders answered</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4745">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="IDS_4746">
+        <source>Recorders heard</source>
+        <translation>Recorders heard</translation>
+    </message>
+    <message id="IDS_4747">
+        <source>to %1 port %2, local address %3</source>
+        <translation>to %1 port %2, local address %3</translation>
+    </message>
+    <message id="IDS_4748">
+        <source>running</source>
+        <translation>running</translation>
+    </message>
+    <message id="IDS_4749">
+        <source>Choice</source>
+        <translation>Choice</translation>
+    </message>
+    <message id="IDS_4750">
+        <source>Still to send</source>
+        <translation>Still to send</translation>
+    </message>
+    <message id="IDS_4751">
+        <source>%1, colour %2</source>
+        <translation>%1, colour %2</translation>
+    </message>
+    <message id="IDS_4752">
+        <source>laid out on the sign</source>
+        <translation>laid out on the sign</translation>
+    </message>
+    <message id="IDS_4753">
+        <source>not laid out on the sign yet</source>
+        <translation>not laid out on the sign yet</translation>
+    </message>
+    <message id="IDS_4754">
+        <source>Text file shown</source>
+        <translation>Text file shown</translation>
+    </message>
+    <message id="IDS_4755">
+        <source>shutting down</source>
+        <translation>shutting down</translation>
+    </message>
+    <message id="IDS_4756">
+        <source>console: end of input; Lumenboard keeps running</source>
+        <translation>console: end of input; Lumenboard keeps running</translation>
+    </message>
+    <message id="IDS_4757">
+        <source>line longer than %1 bytes ignored</source>
+        <translation>line longer than %1 bytes ignored</translation>
+    </message>
+    <message id="IDS_4758">
+        <source>none yet</source>
+        <translation>none yet</translation>
+    </message>
+    <message id="IDS_4800">
+        <source>the system gives no reason</source>
+        <translation>the system gives no reason</translation>
+    </message>
+    <message id="IDS_4801">
+        <source>%1 (pid %2)</source>
+        <translation>%1 (pid %2)</translation>
+    </message>
+    <message id="IDS_4802">
+        <source>a program of user %1</source>
+        <translation>a program of user %1</translation>
+    </message>
+    <message id="IDS_4803">
+        <source>the port is already in use by %1</source>
+        <translation>the port is already in use by %1</translation>
+    </message>
+    <message id="IDS_4804">
+        <source>the port is already in use</source>
+        <translation>the port is already in use</translation>
+    </message>
+    <message id="IDS_4805">
+        <source>Use a free port</source>
+        <translation>Use a free port</translation>
+    </message>
+    <message id="IDS_4806">
+        <source>Start the live view on a port the system picks; the address and the code show it</source>
+        <translation>Start the live view on a port the system picks; the address and the code show it</translation>
+    </message>
+    <message id="IDS_4807">
+        <source>%1: %2 does not exist</source>
+        <translation>%1: %2 does not exist</translation>
+    </message>
+    <message id="IDS_4808">
+        <source>%1: no program on this computer opens %2</source>
+        <translation>%1: no program on this computer opens %2</translation>
     </message>
 </context>
 </TS>

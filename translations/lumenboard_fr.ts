@@ -65,7 +65,7 @@
     </message>
     <message id="IDS_3905">
         <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
-        <translation>Il n&apos;est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce programme répondra à toute mise a jour via le LAN.</translation>
+        <translation>Il n&apos;est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce programme répondra à toute mise à jour via le LAN.</translation>
     </message>
     <message id="IDS_3906">
         <source>Parallel Events</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="IDS_3907">
         <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
-        <translation>Cependant, si vous lancez plus d&apos;une compétition en parallèle avec plus d&apos;une instance de Splashledger, vous devez sélectionner l&apos;hôte que programme doit &quot;écouter&quot;.</translation>
+        <translation>Cependant, si vous lancez plus d&apos;une compétition en parallèle avec plus d&apos;une instance de Splashledger, vous devez sélectionner l&apos;hôte que ce programme doit &quot;écouter&quot;.</translation>
     </message>
     <message id="IDS_3908">
         <source>Broadcast address:</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="IDS_3910">
         <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
-        <translation>Recherche des hôtes : « %1 » n&apos;est pas une adresse IPv4 ; aucun poste de saisie ne peut répondre.</translation>
+        <translation>Recherche des hôtes : « %1 » n&apos;est pas une adresse IPv4 ; aucun enregistreur ne peut répondre.</translation>
     </message>
     <message id="IDS_3911">
         <source>Host scan: cannot send to %1 port %2: %3</source>
@@ -337,7 +337,7 @@
     </message>
     <message id="IDS_3564">
         <source>Following every recorder</source>
-        <translation>Tous les enregistreurs suivis</translation>
+        <translation>Suivi de tous les enregistreurs</translation>
     </message>
     <message id="IDS_3565">
         <source>Following the recorder %1</source>
@@ -364,8 +364,8 @@
         <translation>Impossible d'utiliser le dossier %1 : %2</translation>
     </message>
     <message id="IDS_3603">
-        <source>wired</source>
-        <translation>filaire</translation>
+        <source>Wired</source>
+        <translation>Filaire</translation>
     </message>
     <message id="IDS_3604">
         <source>Wifi</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="IDS_3607">
         <source>Sign: %1 port %2 (%3)</source>
-        <translation>Afficheur : %1 port %2 (%3)</translation>
+        <translation>Panneau : %1 port %2 (%3)</translation>
     </message>
     <message id="IDS_3608">
         <source>&quot;Use the Display&quot;: on</source>
@@ -393,15 +393,15 @@
     </message>
     <message id="IDS_3610">
         <source>Nothing is sent to the sign until the console command &quot;display on&quot; (or --use-display at start).</source>
-        <translation>Rien n'est envoyé à l'afficheur avant la commande de console « display on » (ou --use-display au démarrage).</translation>
+        <translation>Rien n&apos;est envoyé au panneau avant la commande de console « display on » (ou --use-display au démarrage).</translation>
     </message>
     <message id="IDS_3700">
         <source>No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is set): running without windows.</source>
-        <translation>Aucun écran où ouvrir les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) : le programme tourne sans fenêtres.</translation>
+        <translation>Aucun écran où ouvrir les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) : le programme fonctionne sans fenêtres.</translation>
     </message>
     <message id="IDS_3701">
         <source>The display &quot;%1&quot; cannot be opened: running without windows.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;écran « %1 » : le programme tourne sans fenêtres.</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;écran « %1 » : le programme fonctionne sans fenêtres.</translation>
     </message>
     <message id="IDS_3100">
         <source>no connection to the recorder at %1 within %2 ms</source>
@@ -482,10 +482,6 @@
     <message id="IDS_3131">
         <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
         <translation>Le style « %1 » du message SLCONFIG n&apos;est pas un nombre.</translation>
-    </message>
-    <message id="IDS_3140">
-        <source>Cannot create the folder &quot;%1&quot;.</source>
-        <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
     <message id="IDS_3150">
         <source>Cannot read the logo file &quot;%1&quot;: %2</source>
@@ -576,12 +572,12 @@
         <translation>Instruction incomplète à la fin : %1</translation>
     </message>
     <message id="IDS_3190">
-        <source>Cannot read the settings file &quot;%1&quot;.</source>
-        <translation>Impossible de lire le fichier de paramètres « %1 ».</translation>
+        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier de paramètres « %1 » : %2</translation>
     </message>
     <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 ».</translation>
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
     </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
@@ -634,6 +630,523 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
+    </message>
+    <message id="IDS_4600">
+        <source>Run without windows, with the console on standard input.</source>
+        <translation>Lancer sans fenêtres, avec la console sur l&apos;entrée standard.</translation>
+    </message>
+    <message id="IDS_4601">
+        <source>Data folder: settings, logs, database, update file.</source>
+        <translation>Dossier de données : paramètres, journaux, base de données, fichier de mise à jour.</translation>
+    </message>
+    <message id="IDS_4602">
+        <source>Start with &quot;Use the Display&quot; ticked: pages are sent to the sign.</source>
+        <translation>Démarrer avec « Utiliser le LED » coché : les pages partent vers le panneau.</translation>
+    </message>
+    <message id="IDS_4603">
+        <source>Start with &quot;Use Logging&quot; ticked: the packet log is written.</source>
+        <translation>Démarrer avec « Écrire dans le journal » coché : le journal des paquets est écrit.</translation>
+    </message>
+    <message id="IDS_4604">
+        <source>Queue the sign&apos;s initialisation once at start.</source>
+        <translation>Mettre l&apos;initialisation du panneau en file d&apos;attente une fois au démarrage.</translation>
+    </message>
+    <message id="IDS_4605">
+        <source>UDP port of the recorders&apos; messages (58091); 0 picks a free one.</source>
+        <translation>Port UDP des messages des enregistreurs (58091) ; 0 en prend un libre.</translation>
+    </message>
+    <message id="IDS_4606">
+        <source>TCP port of the recorders&apos; update files (58291).</source>
+        <translation>Port TCP des fichiers de mise à jour des enregistreurs (58291).</translation>
+    </message>
+    <message id="IDS_4607">
+        <source>UDP port of the host scan (58092).</source>
+        <translation>Port UDP de la recherche des hôtes (58092).</translation>
+    </message>
+    <message id="IDS_4608">
+        <source>Address of the host scan (the local network&apos;s x.y.z.255).</source>
+        <translation>Adresse de la recherche des hôtes (le x.y.z.255 du réseau local).</translation>
+    </message>
+    <message id="IDS_4609">
+        <source>UDP port of the scoreboard reply (58091).</source>
+        <translation>Port UDP de la réponse du tableau d&apos;affichage (58091).</translation>
+    </message>
+    <message id="IDS_4610">
+        <source>Time-out of one send to the sign, in ms (2000).</source>
+        <translation>Délai d&apos;un envoi au panneau, en ms (2000).</translation>
+    </message>
+    <message id="IDS_4611">
+        <source>Time-out of an update transfer, in ms (5000).</source>
+        <translation>Délai d&apos;un transfert de mise à jour, en ms (5000).</translation>
+    </message>
+    <message id="IDS_4612">
+        <source>Serve the live view of the board on this TCP port; 0 picks a free one.</source>
+        <translation>Servir la vue en direct du panneau sur ce port TCP ; 0 en prend un libre.</translation>
+    </message>
+    <message id="IDS_4613">
+        <source>Address the live view listens on (every interface).</source>
+        <translation>Adresse d&apos;écoute de la vue en direct (toutes les interfaces).</translation>
+    </message>
+    <message id="IDS_4614">
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message id="IDS_4615">
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message id="IDS_4616">
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message id="IDS_4617">
+        <source>Drives the LED scoreboard sign of a diving competition.</source>
+        <translation>Pilote le panneau d&apos;affichage à LED d&apos;une compétition de plongeon.</translation>
+    </message>
+    <message id="IDS_4618">
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message id="IDS_4619">
+        <source>Console commands, one a line on standard input (&quot;help&quot; there lists them):</source>
+        <translation>Commandes de la console, une par ligne sur l&apos;entrée standard (« help » les y liste) :</translation>
+    </message>
+    <message id="IDS_4620">
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message id="IDS_4621">
+        <source>a port (1 to 65535)</source>
+        <translation>un port (de 1 à 65535)</translation>
+    </message>
+    <message id="IDS_4622">
+        <source>a port (0 to 65535)</source>
+        <translation>un port (de 0 à 65535)</translation>
+    </message>
+    <message id="IDS_4623">
+        <source>a time-out in ms (1 to 3600000)</source>
+        <translation>un délai en ms (de 1 à 3600000)</translation>
+    </message>
+    <message id="IDS_4624">
+        <source>an IPv4 address</source>
+        <translation>une adresse IPv4</translation>
+    </message>
+    <message id="IDS_4625">
+        <source>an IP address</source>
+        <translation>une adresse IP</translation>
+    </message>
+    <message id="IDS_4626">
+        <source>&apos;%1&apos;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message id="IDS_4627">
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message id="IDS_4628">
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message id="IDS_4629">
+        <source>%1 needs a value: %1 %2</source>
+        <translation>%1 demande une valeur : %1 %2</translation>
+    </message>
+    <message id="IDS_4630">
+        <source>%1: %2 is not %3</source>
+        <translation>%1 : %2 n&apos;est pas %3</translation>
+    </message>
+    <message id="IDS_4631">
+        <source>unexpected words: %1; the program takes options only</source>
+        <translation>mots inattendus : %1 ; le programme ne prend que des options</translation>
+    </message>
+    <message id="IDS_4632">
+        <source>%1; see %2 --help</source>
+        <translation>%1 ; voir %2 --help</translation>
+    </message>
+    <message id="IDS_4633">
+        <source>Default data folder: %1</source>
+        <translation>Dossier de données par défaut : %1</translation>
+    </message>
+    <message id="IDS_4634">
+        <source>Manual page: %1</source>
+        <translation>Page de manuel : %1</translation>
+    </message>
+    <message id="IDS_4635">
+        <source>Operator&apos;s manual: %1</source>
+        <translation>Manuel de l&apos;opérateur : %1</translation>
+    </message>
+    <message id="IDS_4650">
+        <source>init: lay out the sign (memory, clock, text files)</source>
+        <translation>init : préparer le panneau (mémoire, horloge, fichiers texte)</translation>
+    </message>
+    <message id="IDS_4651">
+        <source>brightness N: 0 High .. 5 Low</source>
+        <translation>brightness N : 0 Haute .. 5 Faible</translation>
+    </message>
+    <message id="IDS_4652">
+        <source>style N: 0 one event, 1 circuit event, 2 dual events</source>
+        <translation>style N : 0 un concours, 1 circuit concours, 2 double concours</translation>
+    </message>
+    <message id="IDS_4653">
+        <source>display on|off: send packets to the sign (&quot;Use the Display&quot;)</source>
+        <translation>display on|off : envoyer les paquets au panneau (« Utiliser le LED »)</translation>
+    </message>
+    <message id="IDS_4654">
+        <source>log on|off: write the packet log</source>
+        <translation>log on|off : écrire le journal des paquets</translation>
+    </message>
+    <message id="IDS_4655">
+        <source>port wifi|wired: the sign&apos;s address</source>
+        <translation>port wifi|wired : l&apos;adresse du panneau, Wi-Fi ou filaire</translation>
+    </message>
+    <message id="IDS_4656">
+        <source>interval N: ms between two packets, 100 .. 500</source>
+        <translation>interval N : ms entre deux paquets, 100 .. 500</translation>
+    </message>
+    <message id="IDS_4657">
+        <source>memory N: pauses after a memory configuration, 5 .. 19</source>
+        <translation>memory N : pauses après une configuration de la mémoire, 5 .. 19</translation>
+    </message>
+    <message id="IDS_4658">
+        <source>textfile N: pauses after a text file or the picture, 3 .. 9</source>
+        <translation>textfile N : pauses après un fichier texte ou l&apos;image, 3 .. 9</translation>
+    </message>
+    <message id="IDS_4659">
+        <source>half C: the character standing for a half point (not $ or ~)</source>
+        <translation>half C : le caractère qui tient lieu de demi-point (ni $ ni ~)</translation>
+    </message>
+    <message id="IDS_4660">
+        <source>logo on|off: use the logo picture</source>
+        <translation>logo on|off : utiliser l&apos;image du logo</translation>
+    </message>
+    <message id="IDS_4661">
+        <source>test NAME: clear, message, dive, synchro, result, blank, all, next, logo</source>
+        <translation>test NOM : clear, message, dive, synchro, result, blank, all, next, logo</translation>
+    </message>
+    <message id="IDS_4662">
+        <source>host NAME|all: the recorder to follow</source>
+        <translation>host NOM|all : l&apos;enregistreur à suivre</translation>
+    </message>
+    <message id="IDS_4663">
+        <source>hosts: the recorders heard, the choice and the scan&apos;s address</source>
+        <translation>hosts : les enregistreurs entendus, le choix et l&apos;adresse de la recherche</translation>
+    </message>
+    <message id="IDS_4664">
+        <source>scan [ADDRESS]: ask the recorders to answer (HELLO to ADDRESS, else to the broadcast address)</source>
+        <translation>scan [ADRESSE] : demander aux enregistreurs de répondre (HELLO à ADRESSE, sinon à l&apos;adresse de broadcast)</translation>
+    </message>
+    <message id="IDS_4665">
+        <source>rows N: rows of a page, at most 26 (from the next page)</source>
+        <translation>rows N : lignes d&apos;une page, 26 au plus (à partir de la page suivante)</translation>
+    </message>
+    <message id="IDS_4666">
+        <source>chars N: characters of a row, at most 65535 (from the next page)</source>
+        <translation>chars N : caractères d&apos;une ligne, 65535 au plus (à partir de la page suivante)</translation>
+    </message>
+    <message id="IDS_4667">
+        <source>language: switch between English and French</source>
+        <translation>language : passer de l&apos;anglais au français, ou l&apos;inverse</translation>
+    </message>
+    <message id="IDS_4668">
+        <source>scoreboard: open the board of the style</source>
+        <translation>scoreboard : ouvrir le tableau du type choisi</translation>
+    </message>
+    <message id="IDS_4669">
+        <source>status: what the status line shows, the settings and the state</source>
+        <translation>status : ce que montre la ligne d&apos;état, les réglages et l&apos;état</translation>
+    </message>
+    <message id="IDS_4670">
+        <source>help: this list</source>
+        <translation>help : cette liste</translation>
+    </message>
+    <message id="IDS_4671">
+        <source>quit: shut down</source>
+        <translation>quit : arrêter le programme</translation>
+    </message>
+    <message id="IDS_4672">
+        <source>a whole number (at most 9 digits)</source>
+        <translation>un nombre entier (9 chiffres au plus)</translation>
+    </message>
+    <message id="IDS_4673">
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message id="IDS_4674">
+        <source>wifi or wired</source>
+        <translation>wifi ou wired</translation>
+    </message>
+    <message id="IDS_4675">
+        <source>a test page: clear, message, dive, synchro, result, blank, all, next or logo</source>
+        <translation>une page d&apos;essai : clear, message, dive, synchro, result, blank, all, next ou logo</translation>
+    </message>
+    <message id="IDS_4676">
+        <source>an IPv4 address, four numbers from 0 to 255 such as 192.168.0.255</source>
+        <translation>une adresse IPv4, quatre nombres de 0 à 255 comme 192.168.0.255</translation>
+    </message>
+    <message id="IDS_4677">
+        <source>usage: %1</source>
+        <translation>utilisation : %1</translation>
+    </message>
+    <message id="IDS_4678">
+        <source>%1: &quot;%2&quot; is not %3</source>
+        <translation>%1 : « %2 » n&apos;est pas %3</translation>
+    </message>
+    <message id="IDS_4679">
+        <source>unknown command &quot;%1&quot;; type help</source>
+        <translation>commande inconnue « %1 » ; tapez help</translation>
+    </message>
+    <message id="IDS_4700">
+        <source>%1: %2 is outside %3 to %4</source>
+        <translation>%1 : %2 est hors de l&apos;intervalle de %3 à %4</translation>
+    </message>
+    <message id="IDS_4701">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="IDS_4702">
+        <source>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</source>
+        <translation>Symbole de demi : « %1 » est refusé : $ et ~ marquent les champs des enregistreurs ; tout autre caractère convient</translation>
+    </message>
+    <message id="IDS_4710">
+        <source>%1: %2 (unchanged)</source>
+        <translation>%1 : %2 (inchangé)</translation>
+    </message>
+    <message id="IDS_4711">
+        <source>%1: %2 (was %3)</source>
+        <translation>%1 : %2 (avant : %3)</translation>
+    </message>
+    <message id="IDS_4712">
+        <source>%1 (still %2)</source>
+        <translation>%1 (toujours %2)</translation>
+    </message>
+    <message id="IDS_4713">
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message id="IDS_4714">
+        <source>on</source>
+        <translation>coché</translation>
+    </message>
+    <message id="IDS_4715">
+        <source>off</source>
+        <translation>décoché</translation>
+    </message>
+    <message id="IDS_4716">
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message id="IDS_4717" numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n paquet</numerusform>
+            <numerusform>%n paquets</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4718" numerus="yes">
+        <source>%n pause(s)</source>
+        <translation>
+            <numerusform>%n pause</numerusform>
+            <numerusform>%n pauses</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4719">
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message id="IDS_4720">
+        <source>%1 queued</source>
+        <translation>%1 en file d&apos;attente</translation>
+    </message>
+    <message id="IDS_4721">
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message id="IDS_4722">
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message id="IDS_4723">
+        <source>nothing queued: %1</source>
+        <translation>rien en file d&apos;attente : %1</translation>
+    </message>
+    <message id="IDS_4724">
+        <source>the log is %1</source>
+        <translation>le journal est %1</translation>
+    </message>
+    <message id="IDS_4725">
+        <source>%1, %2 port %3</source>
+        <translation>%1, %2 port %3</translation>
+    </message>
+    <message id="IDS_4726">
+        <source>from the next page on</source>
+        <translation>à partir de la page suivante</translation>
+    </message>
+    <message id="IDS_4727">
+        <source>a half point is one character: only the first of &quot;%1&quot; is used</source>
+        <translation>un demi-point tient en un caractère : seul le premier de « %1 » est pris</translation>
+    </message>
+    <message id="IDS_4728">
+        <source>the sign is laid out with the logo: %1</source>
+        <translation>le panneau est préparé avec le logo : %1</translation>
+    </message>
+    <message id="IDS_4729">
+        <source>refused while &quot;Use logo&quot; is off (logo on)</source>
+        <translation>refusé tant que « Utiliser le logo » est décoché (logo on)</translation>
+    </message>
+    <message id="IDS_4730">
+        <source>text file C is shown already; nothing queued</source>
+        <translation>le fichier texte C est déjà affiché ; rien en file d&apos;attente</translation>
+    </message>
+    <message id="IDS_4731">
+        <source>all</source>
+        <translation>tous</translation>
+    </message>
+    <message id="IDS_4732">
+        <source>Recorder followed</source>
+        <translation>Enregistreur suivi</translation>
+    </message>
+    <message id="IDS_4733">
+        <source>the empty page follows in %1 s</source>
+        <translation>la page vide suit dans %1 s</translation>
+    </message>
+    <message id="IDS_4734">
+        <source>not heard yet</source>
+        <translation>pas encore entendu</translation>
+    </message>
+    <message id="IDS_4735">
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message id="IDS_4736">
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message id="IDS_4737">
+        <source>Help opens %1</source>
+        <translation>l&apos;aide ouvre %1</translation>
+    </message>
+    <message id="IDS_4738">
+        <source>no board for the style %1</source>
+        <translation>aucun tableau pour le type %1</translation>
+    </message>
+    <message id="IDS_4739">
+        <source>the board &quot;%1&quot; is open already; nothing queued</source>
+        <translation>le tableau « %1 » est déjà ouvert ; rien en file d&apos;attente</translation>
+    </message>
+    <message id="IDS_4740">
+        <source>the board &quot;%1&quot; is open; %2</source>
+        <translation>le tableau « %1 » est ouvert ; %2</translation>
+    </message>
+    <message id="IDS_4741">
+        <source>already running; its answers come at its end</source>
+        <translation>déjà en cours ; ses réponses viennent à sa fin</translation>
+    </message>
+    <message id="IDS_4742">
+        <source>Host scan</source>
+        <translation>Recherche des hôtes</translation>
+    </message>
+    <message id="IDS_4743">
+        <source>HELLO to %1 port %2; answers in %3 s</source>
+        <translation>HELLO vers %1 port %2 ; réponses dans %3 s</translation>
+    </message>
+    <message id="IDS_4744" numerus="yes">
+        <source>%n recorder(s) answered</source>
+        <translation>
+            <numerusform>%n enregistreur a répondu</numerusform>
+            <numerusform>%n enregistreurs ont répondu</numerusform>
+        </translation>
+    </message>
+    <message id="IDS_4745">
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message id="IDS_4746">
+        <source>Recorders heard</source>
+        <translation>Enregistreurs entendus</translation>
+    </message>
+    <message id="IDS_4747">
+        <source>to %1 port %2, local address %3</source>
+        <translation>vers %1 port %2, adresse locale %3</translation>
+    </message>
+    <message id="IDS_4748">
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message id="IDS_4749">
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message id="IDS_4750">
+        <source>Still to send</source>
+        <translation>Reste à envoyer</translation>
+    </message>
+    <message id="IDS_4751">
+        <source>%1, colour %2</source>
+        <translation>%1, couleur %2</translation>
+    </message>
+    <message id="IDS_4752">
+        <source>laid out on the sign</source>
+        <translation>préparé sur le panneau</translation>
+    </message>
+    <message id="IDS_4753">
+        <source>not laid out on the sign yet</source>
+        <translation>pas encore préparé sur le panneau</translation>
+    </message>
+    <message id="IDS_4754">
+        <source>Text file shown</source>
+        <translation>Fichier texte affiché</translation>
+    </message>
+    <message id="IDS_4755">
+        <source>shutting down</source>
+        <translation>arrêt en cours</translation>
+    </message>
+    <message id="IDS_4756">
+        <source>console: end of input; Lumenboard keeps running</source>
+        <translation>console : fin de l&apos;entrée ; Lumenboard continue de tourner</translation>
+    </message>
+    <message id="IDS_4757">
+        <source>line longer than %1 bytes ignored</source>
+        <translation>ligne de plus de %1 octets ignorée</translation>
+    </message>
+    <message id="IDS_4758">
+        <source>none yet</source>
+        <translation>aucun pour l&apos;instant</translation>
+    </message>
+    <message id="IDS_4800">
+        <source>the system gives no reason</source>
+        <translation>le système ne donne pas de raison</translation>
+    </message>
+    <message id="IDS_4801">
+        <source>%1 (pid %2)</source>
+        <translation>%1 (pid %2)</translation>
+    </message>
+    <message id="IDS_4802">
+        <source>a program of user %1</source>
+        <translation>un programme de l&apos;utilisateur %1</translation>
+    </message>
+    <message id="IDS_4803">
+        <source>the port is already in use by %1</source>
+        <translation>le port est déjà pris par %1</translation>
+    </message>
+    <message id="IDS_4804">
+        <source>the port is already in use</source>
+        <translation>le port est déjà pris</translation>
+    </message>
+    <message id="IDS_4805">
+        <source>Use a free port</source>
+        <translation>Prendre un port libre</translation>
+    </message>
+    <message id="IDS_4806">
+        <source>Start the live view on a port the system picks; the address and the code show it</source>
+        <translation>Démarrer la vue en direct sur un port choisi par le système ; l&apos;adresse et le code le montrent</translation>
+    </message>
+    <message id="IDS_4807">
+        <source>%1: %2 does not exist</source>
+        <translation>%1 : %2 n&apos;existe pas</translation>
+    </message>
+    <message id="IDS_4808">
+        <source>%1: no program on this computer opens %2</source>
+        <translation>%1 : aucun programme de cet ordinateur n&apos;ouvre %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "StatusLine.h"
 
+#include "app/MainControls.h"
 #include "app/TDM.h"
 
 #include <QGridLayout>
@@ -77,7 +78,7 @@ void StatusLine::refresh()
     m_address->setText(qtTrId("IDS_3563")
                            .arg(wired ? s.WiredIP : s.WifiIP)
                            .arg(wired ? s.WiredPort : s.WifiPort)
-                           .arg(wired ? QStringLiteral("Wired") : QStringLiteral("Wifi")));
+                           .arg(MainControls::portCaption(wired ? 1 : 0)));
     const QString host = s.selectedHost();
     if (host.isEmpty()) {
         //% "Following every recorder"

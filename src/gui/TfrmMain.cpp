@@ -154,7 +154,7 @@ QWidget *TfrmMain::buildLeftColumn()
     LblWiredIP = label("LblWiredIP");
     LblLocalIP = label("LblLocalIP");
     for (int i : {0, 1}) {
-        auto *radio = new QRadioButton(i == 0 ? QStringLiteral("Wifi") : QStringLiteral("Wired"));
+        auto *radio = new QRadioButton;
         radio->setObjectName(QStringLiteral("RgPort_%1").arg(i));
         m_port->addButton(radio, i);
         port->addWidget(radio, i, 0);
@@ -320,6 +320,7 @@ void TfrmMain::retranslate()
     setRadioTexts(m_brightness, {high, step, step, step, step, low});
     //% "TCP connection"
     RgPort->setTitle(qtTrId("IDS_3507"));
+    setRadioTexts(m_port, {MainControls::portCaption(0), MainControls::portCaption(1)});
     //% "Font size"
     RgFont->setTitle(qtTrId("IDS_3509"));
     //% "Half character"

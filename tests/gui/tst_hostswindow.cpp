@@ -122,7 +122,7 @@ void TestHostsWindow::textsInBothLanguages_data()
                           << "It is not necessary to select a Host above. With no selection, this program will "
                              "respond to all Updates on the LAN"
                           << "Il n'est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce "
-                             "programme répondra à toute mise a jour via le LAN.";
+                             "programme répondra à toute mise à jour via le LAN.";
     QTest::newRow("lbl2") << "lbl2"
                           << "Parallel Events"
                           << "Compétitions simultanées";
@@ -131,7 +131,7 @@ void TestHostsWindow::textsInBothLanguages_data()
         << "However, if you are running more than one event in parallel with more than one copy of "
            "Splashledger, you should select the Host to which this program should 'listen'."
         << "Cependant, si vous lancez plus d'une compétition en parallèle avec plus d'une instance de "
-           "Splashledger, vous devez sélectionner l'hôte que programme doit \"écouter\".";
+           "Splashledger, vous devez sélectionner l'hôte que ce programme doit \"écouter\".";
     QTest::newRow("broadcast label") << "lblBroadcastIP"
                                      << "Broadcast address:"
                                      << "Adresse de broadcast : ";

@@ -372,7 +372,8 @@ void TestMainWindow::recaptions_data()
     QTest::newRow("high") << "RgBrightness_0" << "High" << "Haute";
     QTest::newRow("low") << "RgBrightness_5" << "Low" << "Faible";
     QTest::newRow("connection") << "RgPort" << "TCP connection" << "Connexion TCP";
-    QTest::newRow("wired") << "RgPort_1" << "Wired" << "Wired";
+    QTest::newRow("wifi") << "RgPort_0" << "Wifi" << "Wi-Fi";
+    QTest::newRow("wired") << "RgPort_1" << "Wired" << "Filaire";
     QTest::newRow("font") << "RgFont" << "Font size" << "Taille de la police";
     QTest::newRow("logo") << "CbLogo" << "Use logo" << "Utiliser le logo";
     QTest::newRow("display") << "CbUseLED" << "Use the Display" << "Utiliser le LED";

@@ -74,8 +74,9 @@ void TestStartup::freshStartWritesSeventeenKeys()
         QCOMPARE(dm.state().WifiPort, 10001);
         QCOMPARE(dm.state().displayRows(), 10);
         QCOMPARE(dm.state().displayCharacters(), 12);
-        QCOMPARE(dm.state().language(), InterfaceLanguage::French);
-        QCOMPARE(dm.localisation().language(), InterfaceLanguage::French);
+        // The system's language (tests/e2e/tst_language starts the program under several locales).
+        QCOMPARE(dm.state().language(), Settings::systemLanguage());
+        QCOMPARE(dm.localisation().language(), Settings::systemLanguage());
         QCOMPARE(dm.state().BrightnessColour, QStringLiteral("FFFFFF"));
     });
 
@@ -84,7 +85,8 @@ void TestStartup::freshStartWritesSeventeenKeys()
     const QStringList expected{
         "[General]",         "Half = +",          "Use Logo = 0",       "Wifi IP = 192.168.0.101", "Wifi Port = 10001",
         "Wired IP = 192.168.0.201", "Wired Port = 3001", "LANType = 0", "DisplayRows = 10", "DisplayCharacters = 12",
-        "Language = 2",      "DisplayFont = 5",   "LumIndex = 0",       "Lumiere0 = FFFFFF",      "Lumiere1 = D7D7D7",
+        "Language = " + QString::number(int(Settings::systemLanguage())),
+                             "DisplayFont = 5",   "LumIndex = 0",       "Lumiere0 = FFFFFF",      "Lumiere1 = D7D7D7",
         "Lumiere2 = AFAFAF", "Lumiere3 = 878787", "Lumiere4 = 5F5F5F",
     };
     // clang-format on

@@ -27,6 +27,10 @@ private slots:
     void parse_data();
     void parse();
     void startAppliesTheStoredChoices();
+    void everyCommandAnswersOneLine_data();
+    void everyCommandAnswersOneLine();
+    void statusShowsTheStatusLine();
+    void theWindowRefusesWhatTheConsoleRefuses();
     void sessionDrivesTheControls();
     void garbageGetsOneErrorLineEach();
     void readerTakesEveryKindOfInput_data();
@@ -47,6 +51,8 @@ private:
     static void open(Session &s, const QByteArray &ini = "LumIndex=0\n");
     static void close(Session &s);
     static QStringList run(Session &s, const QString &line);
+
+    Localisation m_localisation; // the parse speaks English before any core exists
 };
 
 // The sign at a port held closed on loopback, the listener on a port the system picks: nothing leaves the machine.
@@ -95,7 +101,7 @@ void TestConsole::parse_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("on");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("error"); // a part of the error; empty when the line is a command
+    QTest::addColumn<QString>("error"); // the whole error; empty when the line is a command
 
     const auto row = [](const char *name, const QString &line, Kind kind, int number = 0, bool on = false,
                         const QString &text = QString()) {
@@ -109,55 +115,27 @@ void TestConsole::parse_data()
     row("blanks", QStringLiteral(" \t "), Kind::None);
     row("comment", QStringLiteral("# init later"), Kind::None);
     row("init", QStringLiteral("  INIT "), Kind::Init);
-    row("brightness", QStringLiteral("brightness 5"), Kind::Brightness, 5);
-    row("style", QStringLiteral("style 2"), Kind::Style, 2);
     row("display on", QStringLiteral("display ON"), Kind::Display, 0, true);
-    row("log off", QStringLiteral("log off"), Kind::Log, 0, false);
-    row("port wired", QStringLiteral("port wired"), Kind::Port, 1);
     row("port wifi", QStringLiteral("port Wifi"), Kind::Port, 0);
-    row("interval", QStringLiteral("interval 350"), Kind::Interval, 350);
-    row("memory", QStringLiteral("memory 19"), Kind::Memory, 19);
-    row("textfile", QStringLiteral("textfile 3"), Kind::TextFile, 3);
-    row("half sign", QStringLiteral("half ½"), Kind::Half, 0, false, QStringLiteral("½"));
-    row("half word", QStringLiteral("half ab"), Kind::Half, 0, false, QStringLiteral("ab"));
-    row("logo", QStringLiteral("logo on"), Kind::Logo, 0, true);
+    row("negative number: the control judges it", QStringLiteral("rows -3"), Kind::Rows, -3);
+    row("number out of range: the control judges it", QStringLiteral("brightness 6"), Kind::Brightness, 6);
+    row("half word: the control takes its first character", QStringLiteral("half ab"), Kind::Half, 0, false,
+        QStringLiteral("ab"));
+    row("half dollar: the control refuses it", QStringLiteral("half $"), Kind::Half, 0, false, QStringLiteral("$"));
     row("test", QStringLiteral("test next"), Kind::Test, int(Sample::Next));
-    row("host", QStringLiteral("host Pool-PC"), Kind::Host, 0, false, QStringLiteral("Pool-PC"));
     row("host all", QStringLiteral("host ALL"), Kind::Host);
-    row("rows", QStringLiteral("rows 12"), Kind::Rows, 12);
-    row("chars", QStringLiteral("CHARS 16"), Kind::Chars, 16);
-    row("language", QStringLiteral("language"), Kind::Language);
-    row("scoreboard", QStringLiteral("scoreboard"), Kind::Scoreboard);
     row("scan", QStringLiteral("scan"), Kind::Scan);
-    row("scan to", QStringLiteral("scan 127.255.255.255"), Kind::Scan, 0, false, QStringLiteral("127.255.255.255"));
-    row("hosts", QStringLiteral("hosts"), Kind::Hosts);
-    row("status", QStringLiteral("status"), Kind::Status);
-    row("help", QStringLiteral("help"), Kind::Help);
-    row("quit", QStringLiteral("quit"), Kind::Quit);
 
-    bad("unknown", QStringLiteral("frobnicate 3"), "unknown command \"frobnicate\"");
-    bad("argument too many", QStringLiteral("init now"), "usage: init");
-    bad("argument missing", QStringLiteral("brightness"), "usage: brightness N");
-    bad("level too high", QStringLiteral("brightness 6"), "usage: brightness");
-    bad("negative", QStringLiteral("brightness -1"), "usage: brightness");
-    bad("not a number", QStringLiteral("style two"), "usage: style");
-    bad("huge number", QStringLiteral("interval 99999999999999"), "usage: interval");
-    bad("interval too short", QStringLiteral("interval 50"), "usage: interval");
-    bad("memory too small", QStringLiteral("memory 4"), "usage: memory");
-    bad("textfile too big", QStringLiteral("textfile 10"), "usage: textfile");
-    bad("on or off", QStringLiteral("display maybe"), "usage: display on|off");
-    bad("port", QStringLiteral("port lan"), "usage: port");
-    bad("half dollar", QStringLiteral("half $"), "usage: half");
-    bad("half tilde", QStringLiteral("half ~x"), "usage: half");
-    bad("rows zero", QStringLiteral("rows 0"), "usage: rows N");
-    bad("chars too many", QStringLiteral("chars 100"), "usage: chars N");
-    bad("scan to a name", QStringLiteral("scan pool.local"), "usage: scan [ADDRESS]");
-    bad("scan to IPv6", QStringLiteral("scan ::1"), "usage: scan");
-    bad("scan to two", QStringLiteral("scan 127.0.0.1 127.0.0.2"), "usage: scan");
-    bad("language takes no word", QStringLiteral("language fr"), "usage: language");
-    bad("test name", QStringLiteral("test everything"), "usage: test NAME");
-    bad("control bytes", QString::fromUtf8("\x01\x02\xff\x7f"), "unknown command \"????\"");
-    bad("long line", QString(5000, u'z'), "...\"");
+    bad("argument missing", QStringLiteral("brightness"), "usage: brightness N: 0 High .. 5 Low");
+    bad("huge number", QStringLiteral("interval 99999999999999"),
+        "interval: \"99999999999999\" is not a whole number (at most 9 digits)");
+    bad("a lone minus", QStringLiteral("rows -"), "rows: \"-\" is not a whole number (at most 9 digits)");
+    bad("scan to IPv6", QStringLiteral("scan ::1"),
+        "scan: \"::1\" is not an IPv4 address, four numbers from 0 to 255 such as 192.168.0.255");
+    bad("scan to two", QStringLiteral("scan 127.0.0.1 127.0.0.2"),
+        "usage: scan [ADDRESS]: ask the recorders to answer (HELLO to ADDRESS, else to the broadcast address)");
+    bad("control bytes", QString::fromUtf8("\x01\x02\xff\x7f"), "unknown command \"????\"; type help");
+    bad("long line", QString(5000, u'z'), "unknown command \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\"; type help");
 }
 
 void TestConsole::parse()
@@ -170,12 +148,9 @@ void TestConsole::parse()
     QFETCH(QString, error);
 
     const ConsoleCommand command = ConsoleCommand::parse(line);
-    if (!error.isEmpty()) {
-        QVERIFY2(command.error.contains(error), qPrintable(command.error));
-        QVERIFY(command.error.size() < 120);
+    QCOMPARE(command.error, error);
+    if (!error.isEmpty())
         return;
-    }
-    QVERIFY2(command.ok(), qPrintable(command.error));
     QCOMPARE(int(command.kind), kind);
     if (command.kind == Kind::Test)
         QCOMPARE(int(command.page), number);
@@ -198,101 +173,292 @@ void TestConsole::startAppliesTheStoredChoices()
     close(s);
 }
 
+// Every command with a value it takes and one it refuses: the one line it answers, in the interface language.
+// In the replies, PORT stands for the sign's port, LOG for the packet log's path, PROGRAM for the program folder;
+// a reply ending with "*" is matched up to there.
+void TestConsole::everyCommandAnswersOneLine_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("before"); // commands run first, their replies not looked at
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("reply"); // the first line of the reply
+    QTest::addColumn<int>("lines");
+
+    const QByteArray english = "Language=1\n";
+    const QByteArray french = "Language=2\n";
+    const auto row = [](const char *name, const QByteArray &settings, const QStringList &before, const char *line,
+                        const char *reply, int lines = 1) {
+        QTest::newRow(name) << settings << before << QString::fromUtf8(line) << QString::fromUtf8(reply) << lines;
+    };
+
+    row("init", english, {}, "init", "Initialise: 20 packets and 17 pauses queued");
+    row("init: no word after it", english, {}, "init now",
+        "error: usage: init: lay out the sign (memory, clock, text files)");
+    row("brightness", english, {}, "brightness 5", "Brightness: 5 Low (was 0 High); 2 packets and 8 pauses queued");
+    row("brightness unchanged", english, {}, "brightness 0", "Brightness: 0 High (unchanged); nothing queued");
+    row("brightness out of range", english, {"brightness 2"}, "brightness 6",
+        "error: Brightness: 6 is outside 0 to 5 (still 2)");
+    row("brightness not a number", english, {}, "brightness two",
+        "error: brightness: \"two\" is not a whole number (at most 9 digits)");
+    row("style", english, {}, "style 2", "ScoreBoard Style: 2 Dual events (was 0 One event)");
+    row("style out of range", english, {}, "style 3",
+        "error: ScoreBoard Style: 3 is outside 0 to 2 (still 0 One event)");
+    row("display", english, {}, "display on", "Use the Display: on (was off)");
+    row("display neither on nor off", english, {}, "display maybe", "error: display: \"maybe\" is not on or off");
+    row("log", english, {}, "log on", "Use Logging: on (was off); the log is LOG");
+    row("log that cannot be opened", english, {"mkdir LOG"}, "log on",
+        "error: Use Logging: Cannot open the log \"LOG\": *");
+    row("port", english, {}, "port wired",
+        "TCP connection: Wired, 127.0.0.1 port PORT (was Wifi, 127.0.0.1 port PORT)");
+    row("port neither", english, {}, "port lan", "error: port: \"lan\" is not wifi or wired");
+    row("interval off the window's steps", english, {}, "interval 260", "Interval: 260 ms (was 200 ms)");
+    row("interval too short", english, {}, "interval 50",
+        "error: Interval: 50 ms is outside 100 ms to 500 ms (still 200 ms)");
+    row("memory", english, {}, "memory 19", "Memory: 19 (was 9)");
+    row("memory too small", english, {}, "memory 4", "error: Memory: 4 is outside 5 to 19 (still 9)");
+    row("text file", english, {}, "textfile 3", "Text file: 3 (was 4)");
+    row("text file too large", english, {}, "textfile 10", "error: Text file: 10 is outside 3 to 9 (still 4)");
+    row("half", english, {}, "half *", "Half character: * (was +)");
+    row("half: two characters", english, {}, "half ab",
+        "Half character: a (was +); a half point is one character: only the first of \"ab\" is used");
+    row("half: a field mark", english, {}, "half $",
+        "error: Half character: \"$\" is refused: $ and ~ mark the recorders' fields; any other character will do "
+        "(still +)");
+    row("logo", english, {}, "logo on", "Use logo: on (was off); the sign is laid out with the logo: 24 packets*");
+    row("logo unchanged", english, {}, "logo off", "Use logo: off (unchanged)");
+    row("logo neither", english, {}, "logo yes", "error: logo: \"yes\" is not on or off");
+    row("test page", english, {}, "test dive", "Send individual dive: 2 packets queued");
+    row("blank test", english, {}, "test blank", "Blank test: 2 packets queued; the empty page follows in 2 s");
+    row("logo test while the logo is off", english, {}, "test logo",
+        "error: Show the logo: refused while \"Use logo\" is off (logo on)");
+    row("logo test on the logo", english, {"logo on"}, "test logo",
+        "Show the logo: text file C is shown already; nothing queued");
+    row("test page unknown", english, {}, "test everything",
+        "error: test: \"everything\" is not a test page: clear, message, dive, synchro, result, blank, all, next or "
+        "logo");
+    row("host", english, {}, "host Pool-PC", "Recorder followed: Pool-PC (was all); not heard yet");
+    row("host all", english, {"host Pool-PC"}, "host all", "Recorder followed: all (was Pool-PC)");
+    row("host without a name", english, {}, "host", "error: usage: host NAME|all: the recorder to follow");
+    row("rows", english, {}, "rows 8", "Rows: 8 (was 10); from the next page on");
+    row("rows beyond the string files", english, {}, "rows 27",
+        "error: 27 display rows cannot be shown: a sign has one string file per row, from A to Z, so at most 26 "
+        "rows. (still 10)");
+    row("characters", english, {}, "chars 16", "Characters: 16 (was 12); from the next page on");
+    row("characters beyond a string file", english, {}, "chars 70000",
+        "error: 70000 characters per row cannot be held: a string file of the sign holds at most 65535 "
+        "characters. (still 12)");
+    row("language", english, {}, "language", "Langue : français (avant : anglais) ; l'aide ouvre PROGRAMmanual/*");
+    row("language takes no word", english, {}, "language fr",
+        "error: usage: language: switch between English and French");
+    row("scoreboard", english, {}, "scoreboard",
+        "Scoreboard: the board \"Individual events\" is open; 1 packet queued");
+    row("scoreboard open already", english, {"scoreboard"}, "scoreboard",
+        "Scoreboard: the board \"Individual events\" is open already; nothing queued");
+    row("scan", english, {}, "scan 127.0.0.1", "Host scan: HELLO to 127.0.0.1 port 0; answers in 2 s");
+    row("scan to no address", english, {}, "scan 999.1.1.1",
+        "error: scan: \"999.1.1.1\" is not an IPv4 address, four numbers from 0 to 255 such as 192.168.0.255");
+    row("hosts", english, {}, "hosts", "Recorders heard: none", 4);
+    row("hosts takes no word", english, {}, "hosts all",
+        "error: usage: hosts: the recorders heard, the choice and the scan's address");
+    row("status", english, {}, "status", "Display off: nothing reaches the sign", 21);
+    row("status takes no word", english, {}, "status now",
+        "error: usage: status: what the status line shows, the settings and the state");
+    row("help", english, {}, "help", "init: lay out the sign (memory, clock, text files)", 22);
+    row("quit", english, {}, "quit", "Exit: shutting down");
+    row("quit takes no word", english, {}, "quit now", "error: usage: quit: shut down");
+    row("unknown command", english, {}, "frobnicate 3", "error: unknown command \"frobnicate\"; type help");
+
+    row("French: init", french, {}, "init", "Initialiser : 20 paquets et 17 pauses en file d'attente");
+    row("French: display", french, {}, "display on", "Utiliser le LED : coché (avant : décoché)");
+    row("French: port", french, {}, "port wired",
+        "Connexion TCP : Filaire, 127.0.0.1 port PORT (avant : Wi-Fi, 127.0.0.1 port PORT)");
+    row("French: memory", french, {}, "memory 12", "Mémoire : 12 (avant : 9)");
+    row("French: interval too short", french, {}, "interval 50",
+        "erreur : Intervalle : 50 ms est hors de l'intervalle de 100 ms à 500 ms (toujours 200 ms)");
+    row("French: scan to no address", french, {}, "scan 999.1.1.1",
+        "erreur : scan : « 999.1.1.1 » n'est pas une adresse IPv4, quatre nombres de 0 à 255 comme 192.168.0.255");
+    row("French: status", french, {}, "status", "Affichage désactivé : rien n'arrive au panneau", 21);
+    row("French: language", french, {}, "language", "Language: English (was French); Help opens PROGRAMmanual/*");
+}
+
+void TestConsole::everyCommandAnswersOneLine()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, before);
+    QFETCH(QString, line);
+    QFETCH(QString, reply);
+    QFETCH(int, lines);
+
+    Session s;
+    open(s, settings);
+    const SharedState &state = s.dm->state();
+    const auto fill = [&](QString text) {
+        return text.replace(QStringLiteral("PORT"), QString::number(state.WifiPort))
+            .replace(QStringLiteral("LOG"), state.LogFileName)
+            .replace(QStringLiteral("PROGRAM"), state.ProgramFolder);
+    };
+    for (const QString &command : before) {
+        if (command.startsWith(QStringLiteral("mkdir ")))
+            QVERIFY(QDir().mkpath(fill(command.mid(6))));
+        else
+            run(s, command);
+    }
+    const QStringList replies = run(s, line);
+    QCOMPARE(replies.size(), lines);
+    const QString expected = fill(reply);
+    if (expected.endsWith(u'*'))
+        QVERIFY2(replies.first().startsWith(expected.chopped(1)), qPrintable(replies.first()));
+    else
+        QCOMPARE(replies.first(), expected);
+    close(s);
+}
+
+// What the main window's status line shows, first and in its own words; then every control.
+void TestConsole::statusShowsTheStatusLine()
+{
+    Session s;
+    open(s, "Language=1\n");
+    run(s, QStringLiteral("display on"));
+    run(s, QStringLiteral("host Pool-PC"));
+    run(s, QStringLiteral("brightness 5"));
+    const QString port = QString::number(s.dm->state().WifiPort);
+    const QStringList status = run(s, QStringLiteral("status"));
+    QCOMPARE(status.mid(0, 5),
+             (QStringList{
+                 "Display on: pages are sent to the sign",
+                 "Sign: 127.0.0.1 port " + port + " (Wifi)",
+                 "Following the recorder Pool-PC",
+                 "No update received yet",
+                 "Still to send: 2 packets and 8 pauses",
+             }));
+    for (const QString &line :
+         {QStringLiteral("ScoreBoard Style: 0 One event"), QStringLiteral("Brightness: 5 Low, colour 373737"),
+          QStringLiteral("Use the Display: on"), QStringLiteral("Use Logging: off"),
+          QStringLiteral("TCP connection: Wifi, 127.0.0.1 port ") + port, QStringLiteral("Interval: 200 ms"),
+          QStringLiteral("Memory: 9"), QStringLiteral("Text file: 4"), QStringLiteral("Half character: +"),
+          QStringLiteral("Use logo: off; not laid out on the sign yet"), QStringLiteral("Recorder followed: Pool-PC"),
+          QStringLiteral("Rows: 10"), QStringLiteral("Characters: 12"), QStringLiteral("Font size: 5"),
+          QStringLiteral("Text file shown: none yet"), QStringLiteral("Language: English")})
+        QVERIFY2(status.contains(line), qPrintable(line + QStringLiteral(" is not in:\n") + status.join(u'\n')));
+    close(s);
+}
+
+// One rule for both: the window's spin edits and the console refuse the same values with the same words.
+void TestConsole::theWindowRefusesWhatTheConsoleRefuses()
+{
+    Session s;
+    open(s, "Language=1\n");
+    QSignalSpy reported(&s.dm->errors(), &ErrorReport::reported);
+    s.controls->SeIntervalChange(50);
+    s.controls->SeMemoryChange(25);
+    s.controls->EdtHalfChange(QStringLiteral("~b"));
+    QCOMPARE(s.dm->state().outputInterval(), 200);
+    QCOMPARE(s.dm->state().memorySetting(), 9);
+    QCOMPARE(s.dm->state().half(), QStringLiteral("+"));
+    QCOMPARE(s.controls->halfText(), QStringLiteral("+"));
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("Interval: 50 ms is outside 100 ms to 500 ms"));
+    QCOMPARE(reported.at(1).at(0).toString(), QStringLiteral("Memory: 25 is outside 5 to 19"));
+    QCOMPARE(run(s, QStringLiteral("memory 25")),
+             QStringList{QStringLiteral("error: Memory: 25 is outside 5 to 19 (still 9)")});
+    s.controls->SeIntervalChange(260);
+    QCOMPARE(s.dm->state().outputInterval(), 260);
+    close(s);
+}
+
+// A session: what each command changes, seen in the state, the queue and the replies that follow.
 void TestConsole::sessionDrivesTheControls()
 {
     Session s;
-    open(s);
+    open(s, "Language=1\n");
     SharedState &state = s.dm->state();
     const OutputQueue &queue = s.dm->outputQueue();
 
-    QCOMPARE(run(s, QStringLiteral("init")), QStringList{QStringLiteral("init: 20 packet(s) and 17 pause(s) queued")});
+    run(s, QStringLiteral("init"));
     QVERIFY(TestSupport::queueItems(queue.items()).contains(QStringLiteral("## Set time of day .. | E 0905")));
     QCOMPARE(state.currentTextFile(), QStringLiteral("A"));
 
-    QCOMPARE(run(s, QStringLiteral("brightness 5")),
-             QStringList{QStringLiteral("brightness 5 (Low): 2 packet(s) and 8 pause(s) queued")});
-    QCOMPARE(run(s, QStringLiteral("brightness 5")), QStringList{QStringLiteral("brightness 5 (Low): unchanged")});
+    run(s, QStringLiteral("brightness 5"));
     QCOMPARE(state.BrightnessColour, QStringLiteral("373737"));
 
-    QCOMPARE(run(s, QStringLiteral("test dive")),
-             QStringList{QStringLiteral("test: 1 packet(s) and 0 pause(s) queued")});
+    run(s, QStringLiteral("test dive"));
     QVERIFY(TestSupport::queueItems(queue.items()).last().startsWith(QStringLiteral("## Write dive")));
-    QCOMPARE(run(s, QStringLiteral("test logo")).value(0).left(6), QStringLiteral("error:"));
 
     // The first switching on of the logo lays the sign out again, with the picture; the next does not.
-    QVERIFY(run(s, QStringLiteral("logo on")).value(0).startsWith(QStringLiteral("logo on; init: 24 packet(s)")));
+    run(s, QStringLiteral("logo on"));
     QVERIFY(state.LogoInitialised);
     QCOMPARE(state.currentTextFile(), QStringLiteral("C"));
     run(s, QStringLiteral("logo off"));
-    QCOMPARE(run(s, QStringLiteral("logo on")), QStringList{QStringLiteral("logo on")});
-    QCOMPARE(run(s, QStringLiteral("test logo")),
-             QStringList{QStringLiteral("test logo: text file C is already running")});
+    QCOMPARE(run(s, QStringLiteral("logo on")), QStringList{QStringLiteral("Use logo: on (was off)")});
 
-    QCOMPARE(run(s, QStringLiteral("port wired")),
-             QStringList{QStringLiteral("port wired (127.0.0.1:%1)").arg(state.WiredPort)});
+    run(s, QStringLiteral("port wired"));
     QCOMPARE(state.lanType(), Connection::Wired);
-    QCOMPARE(run(s, QStringLiteral("interval 300")), QStringList{QStringLiteral("interval 300 ms")});
+    run(s, QStringLiteral("interval 300"));
     QCOMPARE(state.outputInterval(), 300);
     run(s, QStringLiteral("memory 12"));
     run(s, QStringLiteral("textfile 7"));
     QCOMPARE(state.memorySetting(), 12);
     QCOMPARE(state.textFileSetting(), 7);
-    QCOMPARE(run(s, QStringLiteral("half ab")), QStringList{QStringLiteral("half a")});
-    QVERIFY(run(s, QStringLiteral("half $")).value(0).startsWith(QStringLiteral("error: usage: half")));
+    run(s, QStringLiteral("half ab"));
+    run(s, QStringLiteral("half $"));
     QCOMPARE(state.half(), QStringLiteral("a"));
     s.controls->EdtHalfChange(QStringLiteral("~b")); // typed into the window's edit
     QCOMPARE(state.half(), QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
-    QCOMPARE(run(s, QStringLiteral("style 2")), QStringList{QStringLiteral("style 2 (dual events)")});
+    run(s, QStringLiteral("style 2"));
     QCOMPARE(state.boardStyle(), BoardStyle::DualEvents);
-    QCOMPARE(run(s, QStringLiteral("display on")), QStringList{QStringLiteral("display on")});
+    run(s, QStringLiteral("display on"));
     QVERIFY(state.useDisplay());
-    QCOMPARE(run(s, QStringLiteral("log on")), QStringList{QStringLiteral("log on")});
+    run(s, QStringLiteral("log on"));
     QVERIFY(state.loggingOn());
 
-    QCOMPARE(run(s, QStringLiteral("host Pool-PC")), QStringList{QStringLiteral("host Pool-PC (not heard yet)")});
+    run(s, QStringLiteral("host Pool-PC"));
     QCOMPARE(state.selectedHost(), QStringLiteral("Pool-PC"));
-    QCOMPARE(run(s, QStringLiteral("host pool-pc")), QStringList{QStringLiteral("host Pool-PC")});
-    QCOMPARE(run(s, QStringLiteral("host all")), QStringList{QStringLiteral("host all")});
+    QCOMPARE(run(s, QStringLiteral("host pool-pc")),
+             QStringList{QStringLiteral("Recorder followed: Pool-PC (unchanged)")});
+    run(s, QStringLiteral("host all"));
     QVERIFY(state.selectedHost().isEmpty());
 
     const QStringList status = run(s, QStringLiteral("status"));
-    QCOMPARE(status.size(), 14);
     for (const char *line :
-         {"style 2 (dual events)", "brightness 5 (Low) colour 373737", "display on", "port wired", "interval 300 ms",
-          "memory 12", "textfile 7", "half a", "logo on (initialised: yes)", "host all", "text file running: C"})
+         {"ScoreBoard Style: 2 Dual events", "Brightness: 5 Low, colour 373737", "Use the Display: on",
+          "TCP connection: Wired, 127.0.0.1 port", "Interval: 300 ms", "Memory: 12", "Text file: 7",
+          "Half character: a", "Use logo: on; laid out on the sign", "Recorder followed: all", "Text file shown: C"})
         QVERIFY2(status.filter(QLatin1String(line)).size() == 1, line);
-    QCOMPARE(run(s, QStringLiteral("help")).size(), 22);
 
-    QCOMPARE(run(s, QStringLiteral("rows 8")), QStringList{QStringLiteral("rows 8")});
-    QCOMPARE(run(s, QStringLiteral("chars 16")), QStringList{QStringLiteral("chars 16")});
+    run(s, QStringLiteral("rows 8"));
+    run(s, QStringLiteral("chars 16"));
     QCOMPARE(state.displayRows(), 8);
     QCOMPARE(state.displayCharacters(), 16);
-    // No "Language" in the settings file: French, so the toggle gives English and its manual.
-    QCOMPARE(run(s, QStringLiteral("language")),
-             QStringList{QStringLiteral("language english (help: %1manual/en/index.html)").arg(state.ProgramFolder)});
+    // The settings file says English: the toggle gives French, and the Help button its manual when there is one.
+    run(s, QStringLiteral("language"));
+    QCOMPARE(state.language(), InterfaceLanguage::French);
+    QCOMPARE(s.dm->localisation().language(), InterfaceLanguage::French);
+    run(s, QStringLiteral("language"));
     QCOMPARE(state.language(), InterfaceLanguage::English);
+    QCOMPARE(state.HelpProgram, state.ProgramFolder + QStringLiteral("manual/en/index.html"));
     Board *dual = s.dm->styleChoice().boardForStyle(BoardStyle::DualEvents);
     QCOMPARE(run(s, QStringLiteral("scoreboard")),
-             QStringList{QStringLiteral("scoreboard: %1 shown at 20, 20").arg(dual->caption())});
+             QStringList{QStringLiteral("Scoreboard: the board \"Dual Events\" is open; 1 packet queued")});
     QVERIFY(dual->isOpen());
 
     const QStringList hosts = run(s, QStringLiteral("hosts"));
-    QCOMPARE(hosts.mid(0, 3), (QStringList{"heard: none", "choice: *All, Pool-PC", "host all"}));
-    QVERIFY2(hosts.value(3).startsWith(QStringLiteral("scan: to 127.255.255.255 port 0 (local ")),
+    QCOMPARE(hosts.mid(0, 3),
+             (QStringList{"Recorders heard: none", "Choice: *All, Pool-PC", "Recorder followed: all"}));
+    QVERIFY2(hosts.value(3).startsWith(QStringLiteral("Host scan: to 127.255.255.255 port 0, local address ")),
              qPrintable(hosts.value(3)));
     // The test's scan port is 0: the send fails (reported once), and the scan still ends with its reply.
-    QCOMPARE(run(s, QStringLiteral("scan 127.0.0.1")),
-             QStringList{QStringLiteral("scan: HELLO to 127.0.0.1 port 0; answers in 2 s")});
+    run(s, QStringLiteral("scan 127.0.0.1"));
     QCOMPARE(state.BroadcastIP, QStringLiteral("127.0.0.1"));
     QCOMPARE(run(s, QStringLiteral("scan")),
-             QStringList{QStringLiteral("scan: already running; its answers come at its end")});
+             QStringList{QStringLiteral("Host scan: already running; its answers come at its end")});
     s.replies.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(s.replies, QStringList{QStringLiteral("scan: 0 host(s) answered; host all")}, 5000);
-    QCOMPARE(run(s, QStringLiteral("hosts")).value(1), QStringLiteral("choice: *All"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        s.replies, QStringList{QStringLiteral("Host scan: 0 recorders answered; Recorder followed: all")}, 5000);
+    QCOMPARE(run(s, QStringLiteral("hosts")).value(1), QStringLiteral("Choice: *All"));
 
     QSignalSpy quit(s.console.get(), &Console::quitRequested);
-    QCOMPARE(run(s, QStringLiteral("quit")), QStringList{QStringLiteral("quit: shutting down")});
+    run(s, QStringLiteral("quit"));
     QCOMPARE(quit.size(), 1);
     QVERIFY(run(s, QStringLiteral("init")).isEmpty()); // nothing runs after quit
     close(s);

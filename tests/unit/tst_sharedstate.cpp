@@ -25,7 +25,12 @@ const Change stateChanges[] = {
     {"Half", Key::Half, [](SharedState &s) { s.setHalf(QStringLiteral("½")); }},
     {"DisplayRows", Key::DisplayRows, [](SharedState &s) { s.setDisplayRows(8); }},
     {"DisplayCharacters", Key::DisplayCharacters, [](SharedState &s) { s.setDisplayCharacters(16); }},
-    {"Language", Key::Language, [](SharedState &s) { s.setLanguage(InterfaceLanguage::English); }},
+    {"Language", Key::Language,
+     [](SharedState &s) {
+         // The start value is the system's language.
+         const bool english = Settings::systemLanguage() == InterfaceLanguage::English;
+         s.setLanguage(english ? InterfaceLanguage::French : InterfaceLanguage::English);
+     }},
     {"SelectedHost", Key::SelectedHost, [](SharedState &s) { s.setSelectedHost(QStringLiteral("Pool-A")); }},
     {"BoardStyle", Key::BoardStyle, [](SharedState &s) { s.setBoardStyle(BoardStyle::DualEventsFromUpdate); }},
     {"CurrentTextFile", Key::CurrentTextFile, [](SharedState &s) { s.setCurrentTextFile(QStringLiteral("B")); }},
@@ -109,7 +114,7 @@ void TestSharedState::settingsFromTheFileNotifyWhatDiffers()
     read.WifiIP = QStringLiteral("127.0.0.1");
     read.DisplayRows = 8;
     read.LANType = Connection::Wired;
-    read.Language = InterfaceLanguage::French; // the default: no change
+    read.Language = Settings::systemLanguage(); // the default: no change
 
     state.setSettings(read);
     QCOMPARE(keysOf(spy), (QList<Key>{Key::LANType, Key::DisplayRows}));

@@ -1,37 +1,95 @@
 #include "Console.h"
 
+#include "ConsoleReply.h"
 #include "MainControls.h"
 #include "TDM.h"
 #include "pages/Board.h"
 
+#include <algorithm>
 #include <cstdio>
+
+using namespace ConsoleReply;
 
 namespace {
 
 using Kind = ConsoleCommand::Kind;
 using Sample = ConsoleCommand::Page;
 
-const char *const styleNames[] = {"one event", "circuit event", "dual events"};
-
-QString onOff(bool on)
+QString styleText(int index)
 {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+    QString name;
+    switch (index) {
+    case 0:
+        //% "One event"
+        name = qtTrId("IDS_3501");
+        break;
+    case 1:
+        //% "Circuit event"
+        name = qtTrId("IDS_3502");
+        break;
+    case 2:
+        //% "Dual events"
+        name = qtTrId("IDS_3503");
+        break;
+    default:
+        return QString::number(index);
+    }
+    return QStringLiteral("%1 %2").arg(index).arg(name);
+}
+
+// The group's captions: "High" and "Low" at its ends, "-" between.
+QString levelText(int level)
+{
+    if (level == 0) {
+        //% "High"
+        return QStringLiteral("0 ") + qtTrId("IDS_3505");
+    }
+    if (level == Brightness::Levels - 1) {
+        //% "Low"
+        return QStringLiteral("%1 ").arg(level) + qtTrId("IDS_3506");
+    }
+    return QString::number(level);
 }
 
 QString languageName(InterfaceLanguage language)
 {
     switch (language) {
     case InterfaceLanguage::English:
-        return QStringLiteral("english");
+        //% "English"
+        return qtTrId("IDS_4735");
     case InterfaceLanguage::French:
-        return QStringLiteral("french");
+        //% "French"
+        return qtTrId("IDS_4736");
     }
-    return QStringLiteral("code %1").arg(int(language));
+    return QString::number(int(language));
 }
 
-QString levelName(int level)
+QString all()
 {
-    return level == 0 ? QStringLiteral("High") : level == 5 ? QStringLiteral("Low") : QStringLiteral("-");
+    //% "all"
+    //: every recorder is followed
+    return qtTrId("IDS_4731");
+}
+
+QString recorderFollowed()
+{
+    //% "Recorder followed"
+    return qtTrId("IDS_4732");
+}
+
+QString hostScanCaption()
+{
+    //% "Host scan"
+    return qtTrId("IDS_4742");
+}
+
+// A board's caption without the colon some captions end with ("Individual events:").
+QString boardName(const Board &board)
+{
+    QString caption = board.caption().trimmed();
+    while (caption.endsWith(u':'))
+        caption = caption.chopped(1).trimmed();
+    return caption;
 }
 
 } // namespace
@@ -54,11 +112,15 @@ Console::Console(TDM &dm, MainControls &controls, QObject *parent)
     });
     connect(&m_reader, &LineReader::lineRead, this,
             [this](const QByteArray &line) { handleLine(QString::fromUtf8(line)); });
-    connect(&m_reader, &LineReader::lineTooLong, this,
-            [this] { print({QStringLiteral("error: line longer than %1 bytes ignored").arg(LineReader::MaxLine)}); });
+    connect(&m_reader, &LineReader::lineTooLong, this, [this] {
+        //% "line longer than %1 bytes ignored"
+        print({error(qtTrId("IDS_4757").arg(LineReader::MaxLine))});
+    });
     connect(&m_reader, &LineReader::finished, this, [this] {
-        if (!m_quitting)
-            print({QStringLiteral("console: end of input; Lumenboard keeps running")});
+        if (!m_quitting) {
+            //% "console: end of input; Lumenboard keeps running"
+            print({qtTrId("IDS_4756")});
+        }
         emit finished();
     });
 }
@@ -80,83 +142,48 @@ void Console::handleLine(const QString &line)
         return;
     const ConsoleCommand command = ConsoleCommand::parse(line);
     if (!command.ok()) {
-        print({QStringLiteral("error: ") + command.error});
+        print({error(command.error)});
         return;
     }
     // The same guard as a window's controls: the error is reported and the console goes on.
     QStringList replies;
-    const QString error = m_controls.run([&] { replies = execute(command); });
-    print(error.isEmpty() ? replies : QStringList{QStringLiteral("error: ") + error});
+    const QString failure = m_controls.run([&] { replies = execute(command); });
+    print(failure.isEmpty() ? replies : QStringList{error(failure)});
 }
 
 QStringList Console::execute(const ConsoleCommand &c)
 {
-    SharedState &s = m_dm.state();
-    const qsizetype before = m_dm.outputQueue().size();
     switch (c.kind) {
     case Kind::None:
         return {};
-    case Kind::Init: {
-        const QString error = m_controls.SpTBXInitialiseClick();
-        if (!error.isEmpty())
-            return {QStringLiteral("error: init: nothing queued: ") + error};
-        return {QStringLiteral("init: ") + queuedSince(before)};
-    }
+    case Kind::Init:
+        return {initialise()};
     case Kind::Brightness:
-        if (c.number == m_controls.brightness().index())
-            return {QStringLiteral("brightness %1 (%2): unchanged").arg(c.number).arg(levelName(c.number))};
-        if (const QString error = m_controls.setBrightness(c.number); !error.isEmpty())
-            return {QStringLiteral("error: brightness: ") + error};
-        return {QStringLiteral("brightness %1 (%2): ").arg(c.number).arg(levelName(c.number)) + queuedSince(before)};
+        return {brightness(c.number)};
     case Kind::Style:
-        if (const QString error = m_controls.setStyle(c.number); !error.isEmpty())
-            return {QStringLiteral("error: style: ") + error};
-        return {QStringLiteral("style %1 (%2)").arg(c.number).arg(QLatin1String(styleNames[c.number]))};
+        return {style(c.number)};
     case Kind::Display:
-        m_controls.CbUseLEDClick(c.on);
-        return {QStringLiteral("display ") + onOff(s.useDisplay())};
+        return {display(c.on)};
     case Kind::Log:
-        m_controls.CbLoggingClick(c.on);
-        if (s.loggingOn() != c.on)
-            return {QStringLiteral("error: log: logging stays off; see the error report")};
-        return {QStringLiteral("log ") + onOff(s.loggingOn())};
+        return {logging(c.on)};
     case Kind::Port:
-        m_controls.setPortIndex(c.number);
-        return {s.lanType() == Connection::Wired ? QStringLiteral("port wired (%1:%2)").arg(s.WiredIP).arg(s.WiredPort)
-                                                 : QStringLiteral("port wifi (%1:%2)").arg(s.WifiIP).arg(s.WifiPort)};
+        return {port(c.number)};
     case Kind::Interval:
-        m_controls.SeIntervalChange(c.number);
-        return {QStringLiteral("interval %1 ms").arg(s.outputInterval())};
     case Kind::Memory:
-        m_controls.SeMemoryChange(c.number);
-        return {QStringLiteral("memory %1").arg(s.memorySetting())};
     case Kind::TextFile:
-        m_controls.SeTextFileChange(c.number);
-        return {QStringLiteral("textfile %1").arg(s.textFileSetting())};
+    case Kind::Rows:
+    case Kind::Chars:
+        return {number(c.kind, c.number)};
     case Kind::Half:
-        m_controls.EdtHalfChange(c.text);
-        return {QStringLiteral("half ") + s.half()};
-    case Kind::Logo: {
-        m_controls.CbLogoClick(c.on);
-        QString reply = QStringLiteral("logo ") + onOff(s.useLogo());
-        if (m_dm.outputQueue().size() > before)
-            reply += QStringLiteral("; init: ") + queuedSince(before);
-        return {reply};
-    }
+        return {half(c.text)};
+    case Kind::Logo:
+        return {logo(c.on)};
     case Kind::Test:
-        return runTest(c.page);
+        return {runTest(c.page)};
     case Kind::Host:
         return {follow(c.text)};
-    case Kind::Rows:
-        m_controls.SeRowsChange(c.number);
-        return {QStringLiteral("rows %1").arg(s.displayRows())};
-    case Kind::Chars:
-        m_controls.SeCharsChange(c.number);
-        return {QStringLiteral("chars %1").arg(s.displayCharacters())};
     case Kind::Language:
-        if (const QString error = m_controls.SpTBXItemLanguageClick(); !error.isEmpty())
-            return {QStringLiteral("error: language: ") + error};
-        return {QStringLiteral("language %1 (help: %2)").arg(languageName(s.language()), s.HelpProgram)};
+        return {language()};
     case Kind::Scoreboard:
         return {showScoreboard()};
     case Kind::Scan:
@@ -167,66 +194,263 @@ QStringList Console::execute(const ConsoleCommand &c)
         return status();
     case Kind::Help:
         return ConsoleCommand::help();
-    case Kind::Quit:
+    case Kind::Quit: {
         m_quitting = true;
         emit quitRequested();
-        return {QStringLiteral("quit: shutting down")};
+        //% "Exit"
+        const QString subject = qtTrId("IDS_3520");
+        //% "shutting down"
+        return {line(subject, qtTrId("IDS_4755"))};
+    }
     }
     return {};
 }
 
-QStringList Console::runTest(Sample page)
+QString Console::initialise()
+{
+    const qsizetype before = m_dm.outputQueue().size();
+    //% "Initialise"
+    const QString subject = qtTrId("IDS_3521");
+    if (const QString failure = m_controls.SpTBXInitialiseClick(); !failure.isEmpty()) {
+        //% "nothing queued: %1"
+        return error(line(subject, qtTrId("IDS_4723").arg(failure)));
+    }
+    return line(subject, queuedSince(before));
+}
+
+QString Console::brightness(int level)
+{
+    const int before = m_controls.brightness().index();
+    const qsizetype queue = m_dm.outputQueue().size();
+    if (const QString problem = m_controls.setBrightness(level); !problem.isEmpty())
+        return refused(problem, levelText(before));
+    //% "Brightness"
+    return joined(result(qtTrId("IDS_3504"), levelText(m_controls.brightness().index()), levelText(before)),
+                  queuedSince(queue));
+}
+
+QString Console::style(int index)
+{
+    const int before = m_dm.styleChoice().index();
+    if (const QString problem = m_controls.setStyle(index); !problem.isEmpty())
+        return refused(problem, styleText(before));
+    //% "ScoreBoard Style"
+    return result(qtTrId("IDS_3500"), styleText(m_dm.styleChoice().index()), styleText(before));
+}
+
+QString Console::display(bool on)
+{
+    const bool before = m_dm.state().useDisplay();
+    m_controls.CbUseLEDClick(on);
+    //% "Use the Display"
+    return result(qtTrId("IDS_3514"), onOff(m_dm.state().useDisplay()), onOff(before));
+}
+
+QString Console::logging(bool on)
+{
+    const SharedState &s = m_dm.state();
+    const bool before = s.loggingOn();
+    const QString failure = m_controls.CbLoggingClick(on);
+    //% "Use Logging"
+    const QString subject = qtTrId("IDS_3518");
+    if (!failure.isEmpty())
+        return refused(line(subject, failure), onOff(before));
+    const QString reply = result(subject, onOff(s.loggingOn()), onOff(before));
+    //% "the log is %1"
+    return s.loggingOn() ? joined(reply, qtTrId("IDS_4724").arg(s.LogFileName)) : reply;
+}
+
+QString Console::connection() const
+{
+    const SharedState &s = m_dm.state();
+    const bool wired = s.lanType() == Connection::Wired;
+    //% "%1, %2 port %3"
+    return qtTrId("IDS_4725")
+        .arg(MainControls::portCaption(wired ? 1 : 0), wired ? s.WiredIP : s.WifiIP)
+        .arg(wired ? s.WiredPort : s.WifiPort);
+}
+
+QString Console::port(int index)
+{
+    const QString before = connection();
+    m_controls.setPortIndex(index);
+    //% "TCP connection"
+    return result(qtTrId("IDS_3507"), connection(), before);
+}
+
+// The spin edits: the window's rule decides, the reply shows the value in its unit.
+QString Console::number(ConsoleCommand::Kind kind, int value)
+{
+    SharedState &s = m_dm.state();
+    const auto read = [&]() -> int {
+        switch (kind) {
+        case Kind::Interval:
+            return s.outputInterval();
+        case Kind::Memory:
+            return s.memorySetting();
+        case Kind::TextFile:
+            return s.textFileSetting();
+        case Kind::Rows:
+            return s.displayRows();
+        default:
+            return s.displayCharacters();
+        }
+    };
+    const auto shown = [kind](int n) {
+        //% "%1 ms"
+        return kind == Kind::Interval ? qtTrId("IDS_4701").arg(n) : QString::number(n);
+    };
+    const int before = read();
+    QString problem;
+    QString subject;
+    switch (kind) {
+    case Kind::Interval:
+        problem = m_controls.setInterval(value);
+        //% "Interval"
+        subject = qtTrId("IDS_3515");
+        break;
+    case Kind::Memory:
+        problem = m_controls.setMemory(value);
+        //% "Memory"
+        subject = qtTrId("IDS_3516");
+        break;
+    case Kind::TextFile:
+        problem = m_controls.setTextFile(value);
+        //% "Text file"
+        subject = qtTrId("IDS_3517");
+        break;
+    case Kind::Rows:
+        problem = m_controls.setRows(value);
+        //% "Rows"
+        subject = qtTrId("IDS_3511");
+        break;
+    default:
+        problem = m_controls.setChars(value);
+        //% "Characters"
+        subject = qtTrId("IDS_3512");
+        break;
+    }
+    if (!problem.isEmpty())
+        return refused(problem, shown(before));
+    const QString reply = result(subject, shown(read()), shown(before));
+    if ((kind == Kind::Rows || kind == Kind::Chars) && read() != before) {
+        //% "from the next page on"
+        return joined(reply, qtTrId("IDS_4726"));
+    }
+    return reply;
+}
+
+QString Console::half(const QString &text)
+{
+    const QString before = ConsoleCommand::printable(m_dm.state().half());
+    if (const QString problem = m_controls.setHalf(text); !problem.isEmpty())
+        return refused(problem, before);
+    const QString now = m_dm.state().half();
+    //% "Half character"
+    const QString reply = result(qtTrId("IDS_3510"), ConsoleCommand::printable(now), before);
+    if (text == now)
+        return reply;
+    //% "a half point is one character: only the first of \"%1\" is used"
+    return joined(reply, qtTrId("IDS_4727").arg(ConsoleCommand::printable(text)));
+}
+
+QString Console::logo(bool on)
+{
+    const SharedState &s = m_dm.state();
+    const bool before = s.useLogo();
+    const qsizetype queue = m_dm.outputQueue().size();
+    m_controls.CbLogoClick(on);
+    //% "Use logo"
+    const QString reply = result(qtTrId("IDS_3513"), onOff(s.useLogo()), onOff(before));
+    if (m_dm.outputQueue().size() == queue)
+        return reply;
+    //% "the sign is laid out with the logo: %1"
+    return joined(reply, qtTrId("IDS_4728").arg(queuedSince(queue)));
+}
+
+QString Console::runTest(Sample page)
 {
     using Click = void (TestPages::*)();
     Click click = nullptr;
+    QString subject;
     switch (page) {
     case Sample::Clear:
         click = &TestPages::LblClearClick;
+        //% "Clear the display"
+        subject = qtTrId("IDS_3532");
         break;
     case Sample::Message:
         click = &TestPages::LblMessageClick;
+        //% "Send a message"
+        subject = qtTrId("IDS_3533");
         break;
     case Sample::Dive:
         click = &TestPages::LblDiveClick;
+        //% "Send individual dive"
+        subject = qtTrId("IDS_3534");
         break;
     case Sample::Synchro:
         click = &TestPages::LblSynchroClick;
+        //% "Send synchro dive"
+        subject = qtTrId("IDS_3535");
         break;
     case Sample::Result:
         click = &TestPages::LblResultClick;
+        //% "Send result"
+        subject = qtTrId("IDS_3536");
         break;
     case Sample::Blank:
         click = &TestPages::LblBlankTestClick;
+        //% "Blank test"
+        subject = qtTrId("IDS_3537");
         break;
     case Sample::All:
         click = &TestPages::LblAllClick;
+        //% "Send All to A"
+        subject = qtTrId("IDS_3538");
         break;
     case Sample::Next:
         click = &TestPages::LblCountDownClockClick;
+        //% "Send next event"
+        subject = qtTrId("IDS_3540");
         break;
     case Sample::Logo:
-        if (!m_controls.logoTestEnabled())
-            return {QStringLiteral("error: test logo: the logo is off (logo on)")};
         click = &TestPages::LblLogoClick;
+        //% "Show the logo"
+        subject = qtTrId("IDS_3542");
+        if (!m_controls.logoTestEnabled()) {
+            //% "refused while \"Use logo\" is off (logo on)"
+            return error(line(subject, qtTrId("IDS_4729")));
+        }
         break;
     }
     const qsizetype before = m_dm.outputQueue().size();
-    if (const QString error = m_controls.testPage(click); !error.isEmpty())
-        return {QStringLiteral("error: test: ") + error};
-    if (page == Sample::Logo && m_dm.outputQueue().size() == before)
-        return {QStringLiteral("test logo: text file C is already running")};
-    QString reply = QStringLiteral("test: ") + queuedSince(before);
-    if (page == Sample::Blank)
-        reply += QStringLiteral("; the empty page follows in %1 s").arg(TestPages::BlankTestMs / 1000);
-    return {reply};
+    if (const QString failure = m_controls.testPage(click); !failure.isEmpty())
+        return error(line(subject, failure));
+    if (page == Sample::Logo && m_dm.outputQueue().size() == before) {
+        //% "text file C is shown already; nothing queued"
+        return line(subject, qtTrId("IDS_4730"));
+    }
+    const QString reply = line(subject, queuedSince(before));
+    if (page != Sample::Blank)
+        return reply;
+    //% "the empty page follows in %1 s"
+    return joined(reply, qtTrId("IDS_4733").arg(TestPages::BlankTestMs / 1000));
+}
+
+QString Console::followed() const
+{
+    const QString host = m_dm.state().selectedHost();
+    return host.isEmpty() ? all() : ConsoleCommand::printable(host);
 }
 
 QString Console::follow(const QString &host)
 {
+    const QString before = followed();
     HostChoice &hosts = m_dm.hostChoice();
     if (host.isEmpty()) {
         hosts.setMarked(0);
-        return QStringLiteral("host all");
+        return result(recorderFollowed(), followed(), before);
     }
     int index = hosts.indexOf(host);
     const bool heard = index > 0;
@@ -236,36 +460,64 @@ QString Console::follow(const QString &host)
         index = hosts.count() - 1;
     }
     hosts.setMarked(index);
-    const QString followed = m_dm.state().selectedHost();
-    return QStringLiteral("host ") + ConsoleCommand::printable(followed)
-        + (heard ? QString() : QStringLiteral(" (not heard yet)"));
+    const QString reply = result(recorderFollowed(), followed(), before);
+    //% "not heard yet"
+    return heard ? reply : joined(reply, qtTrId("IDS_4734"));
 }
 
+QString Console::language()
+{
+    SharedState &s = m_dm.state();
+    const InterfaceLanguage before = s.language();
+    if (const QString failure = m_controls.SpTBXItemLanguageClick(); !failure.isEmpty())
+        return error(failure);
+    // The reply speaks the new language, both names included.
+    //% "Language"
+    const QString reply = result(qtTrId("IDS_3524"), languageName(s.language()), languageName(before));
+    //% "Help opens %1"
+    return joined(reply, qtTrId("IDS_4737").arg(s.HelpProgram));
+}
+
+// Without windows a board is the core's only: opening it selects its text file on the sign.
 QString Console::showScoreboard()
 {
     const SharedState &s = m_dm.state();
+    //% "Scoreboard"
+    const QString subject = qtTrId("IDS_3522");
     Board *board = m_dm.styleChoice().boardForStyle(s.boardStyle());
-    if (!board)
-        return QStringLiteral("scoreboard: no board for style %1").arg(int(s.boardStyle()));
-    if (const QString error = m_controls.DisplayTBItemClick(); !error.isEmpty())
-        return QStringLiteral("error: scoreboard: ") + error;
-    return QStringLiteral("scoreboard: %1 shown at %2, %3").arg(board->caption()).arg(s.BoardLeft).arg(s.BoardTop);
+    if (!board) {
+        //% "no board for the style %1"
+        return error(line(subject, qtTrId("IDS_4738").arg(int(s.boardStyle()))));
+    }
+    if (board->isOpen()) {
+        //% "the board \"%1\" is open already; nothing queued"
+        return line(subject, qtTrId("IDS_4739").arg(boardName(*board)));
+    }
+    const qsizetype before = m_dm.outputQueue().size();
+    if (const QString failure = m_controls.DisplayTBItemClick(); !failure.isEmpty())
+        return error(line(subject, failure));
+    //% "the board \"%1\" is open; %2"
+    return line(subject, qtTrId("IDS_4740").arg(boardName(*board), queuedSince(before)));
 }
 
 QString Console::scan(const QString &address)
 {
     HostScan &scan = m_dm.hostScan();
-    if (scan.isRunning())
-        return QStringLiteral("scan: already running; its answers come at its end");
+    if (scan.isRunning()) {
+        //% "already running; its answers come at its end"
+        return line(hostScanCaption(), qtTrId("IDS_4741"));
+    }
     SharedState &s = m_dm.state();
     if (!address.isEmpty())
         s.BroadcastIP = address;
     m_scanAsked = true;
     scan.TBXItemScanClick();
-    return QStringLiteral("scan: HELLO to %1 port %2; answers in %3 s")
-        .arg(ConsoleCommand::printable(s.BroadcastIP))
-        .arg(scan.port())
-        .arg(HostScan::AnswerMs / 1000);
+    //% "HELLO to %1 port %2; answers in %3 s"
+    return line(hostScanCaption(),
+                qtTrId("IDS_4743")
+                    .arg(ConsoleCommand::printable(s.BroadcastIP))
+                    .arg(scan.port())
+                    .arg(HostScan::AnswerMs / 1000));
 }
 
 QString Console::scanResult() const
@@ -274,11 +526,11 @@ QString Console::scanResult() const
     QStringList names;
     for (const QString &host : heard)
         names.append(ConsoleCommand::printable(host));
-    const QString host = m_dm.state().selectedHost();
-    return QStringLiteral("scan: %1 host(s) answered%2; host %3")
-        .arg(heard.size())
-        .arg(names.isEmpty() ? QString() : QStringLiteral(": ") + names.join(QStringLiteral(", ")))
-        .arg(host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host));
+    //% "%n recorder(s) answered"
+    QString answered = qtTrId("IDS_4744", int(heard.size()));
+    if (!names.isEmpty())
+        answered = line(answered, names.join(QStringLiteral(", ")));
+    return line(hostScanCaption(), joined(answered, line(recorderFollowed(), followed())));
 }
 
 QStringList Console::hosts() const
@@ -292,60 +544,108 @@ QStringList Console::hosts() const
     QStringList heard;
     for (const QString &host : m_dm.HostList().items())
         heard.append(ConsoleCommand::printable(host));
-    const QString host = s.selectedHost();
+    //% "none"
+    const QString none = qtTrId("IDS_4745");
+    //% "to %1 port %2, local address %3"
+    QString scanLine = qtTrId("IDS_4747")
+                           .arg(ConsoleCommand::printable(s.BroadcastIP))
+                           .arg(m_dm.hostScan().port())
+                           .arg(s.LocalIP.isEmpty() ? none : s.LocalIP);
+    if (m_dm.hostScan().isRunning()) {
+        //% "running"
+        scanLine = joined(scanLine, qtTrId("IDS_4748"));
+    }
     return {
-        QStringLiteral("heard: ") + (heard.isEmpty() ? QStringLiteral("none") : heard.join(QStringLiteral(", "))),
-        QStringLiteral("choice: ") + shown.join(QStringLiteral(", ")),
-        QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
-        QStringLiteral("scan: to %1 port %2 (local %3)%4")
-            .arg(ConsoleCommand::printable(s.BroadcastIP))
-            .arg(m_dm.hostScan().port())
-            .arg(s.LocalIP, m_dm.hostScan().isRunning() ? QStringLiteral(", running") : QString()),
+        //% "Recorders heard"
+        line(qtTrId("IDS_4746"), heard.isEmpty() ? none : heard.join(QStringLiteral(", "))),
+        //% "Choice"
+        line(qtTrId("IDS_4749"), shown.join(QStringLiteral(", "))),
+        line(recorderFollowed(), followed()),
+        line(hostScanCaption(), scanLine),
     };
 }
 
 QString Console::queuedSince(qsizetype before) const
 {
     const QList<OutputItem> &items = m_dm.outputQueue().items();
-    int packets = 0;
-    int pauses = 0;
+    qsizetype packets = 0;
+    qsizetype pauses = 0;
     for (qsizetype i = before; i < items.size(); ++i)
         ++(items.at(i).isPause() ? pauses : packets);
-    if (packets == 0 && pauses == 0)
-        return QStringLiteral("nothing queued");
-    return QStringLiteral("%1 packet(s) and %2 pause(s) queued").arg(packets).arg(pauses);
+    return queued(packets, pauses);
 }
 
 QStringList Console::status() const
 {
     const SharedState &s = m_dm.state();
-    const int style = m_dm.styleChoice().index();
-    const QString host = s.selectedHost();
+    QStringList lines;
+    // The status line's own texts first.
+    if (s.useDisplay()) {
+        //% "Display on: pages are sent to the sign"
+        lines.append(qtTrId("IDS_3561"));
+    } else {
+        //% "Display off: nothing reaches the sign"
+        lines.append(qtTrId("IDS_3562"));
+    }
     const bool wired = s.lanType() == Connection::Wired;
-    return {
-        QStringLiteral("style %1 (%2)").arg(style).arg(QLatin1String(styleNames[qBound(0, style, 2)])),
-        QStringLiteral("brightness %1 (%2) colour %3")
-            .arg(s.lumIndex())
-            .arg(levelName(s.lumIndex()), ConsoleCommand::printable(s.BrightnessColour)),
-        QStringLiteral("display ") + onOff(s.useDisplay()),
-        QStringLiteral("log ") + onOff(s.loggingOn())
-            + (s.loggingOn() ? QStringLiteral(" (") + s.LogFileName + u')' : QString()),
-        QStringLiteral("port %1 (%2:%3)")
-            .arg(wired ? QStringLiteral("wired") : QStringLiteral("wifi"), wired ? s.WiredIP : s.WifiIP)
-            .arg(wired ? s.WiredPort : s.WifiPort),
-        QStringLiteral("interval %1 ms").arg(s.outputInterval()),
-        QStringLiteral("memory %1").arg(s.memorySetting()),
-        QStringLiteral("textfile %1").arg(s.textFileSetting()),
-        QStringLiteral("half ") + ConsoleCommand::printable(s.half()),
-        QStringLiteral("logo %1 (initialised: %2)")
-            .arg(onOff(s.useLogo()), s.LogoInitialised ? QStringLiteral("yes") : QStringLiteral("no")),
-        QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
-        QStringLiteral("rows %1, characters %2, font %3")
-            .arg(s.displayRows())
-            .arg(s.displayCharacters())
-            .arg(ConsoleCommand::printable(s.DisplayFont)),
-        QStringLiteral("text file running: ")
-            + (s.currentTextFile().isEmpty() ? QStringLiteral("none yet") : s.currentTextFile()),
-        QStringLiteral("queue: %1 entries").arg(m_dm.outputQueue().size()),
+    //% "Sign: %1 port %2 (%3)"
+    lines.append(qtTrId("IDS_3563")
+                     .arg(wired ? s.WiredIP : s.WifiIP)
+                     .arg(wired ? s.WiredPort : s.WifiPort)
+                     .arg(MainControls::portCaption(wired ? 1 : 0)));
+    if (s.selectedHost().isEmpty()) {
+        //% "Following every recorder"
+        lines.append(qtTrId("IDS_3564"));
+    } else {
+        //% "Following the recorder %1"
+        lines.append(qtTrId("IDS_3565").arg(ConsoleCommand::printable(s.selectedHost())));
+    }
+    if (m_dm.lastUpdate().isNull()) {
+        //% "No update received yet"
+        lines.append(qtTrId("IDS_3566"));
+    } else {
+        //% "Last update received at %1"
+        lines.append(qtTrId("IDS_3567").arg(m_dm.lastUpdate().toString(QStringLiteral("HH:mm:ss"))));
+    }
+    const QList<OutputItem> &waiting = m_dm.outputQueue().items();
+    const qsizetype pauses
+        = std::count_if(waiting.begin(), waiting.end(), [](const OutputItem &i) { return i.isPause(); });
+    //% "Still to send"
+    lines.append(line(qtTrId("IDS_4750"), count(waiting.size() - pauses, pauses)));
+
+    // Then the controls, as the main window shows them.
+    const int level = s.lumIndex();
+    //% "%1, colour %2"
+    const QString brightness = qtTrId("IDS_4751").arg(levelText(level), ConsoleCommand::printable(s.BrightnessColour));
+    QString logging = onOff(s.loggingOn());
+    if (s.loggingOn())
+        logging = joined(logging, qtTrId("IDS_4724").arg(s.LogFileName));
+    //% "laid out on the sign"
+    const QString laidOut = qtTrId("IDS_4752");
+    //% "not laid out on the sign yet"
+    const QString notLaidOut = qtTrId("IDS_4753");
+    //% "Text file shown"
+    const QString textFile = qtTrId("IDS_4754");
+    //% "none yet"
+    const QString noneYet = qtTrId("IDS_4758");
+    lines += {
+        line(qtTrId("IDS_3500"), styleText(m_dm.styleChoice().index())),
+        line(qtTrId("IDS_3504"), brightness),
+        line(qtTrId("IDS_3514"), onOff(s.useDisplay())),
+        line(qtTrId("IDS_3518"), logging),
+        line(qtTrId("IDS_3507"), connection()),
+        line(qtTrId("IDS_3515"), qtTrId("IDS_4701").arg(s.outputInterval())),
+        line(qtTrId("IDS_3516"), QString::number(s.memorySetting())),
+        line(qtTrId("IDS_3517"), QString::number(s.textFileSetting())),
+        line(qtTrId("IDS_3510"), ConsoleCommand::printable(s.half())),
+        line(qtTrId("IDS_3513"), joined(onOff(s.useLogo()), s.LogoInitialised ? laidOut : notLaidOut)),
+        line(recorderFollowed(), followed()),
+        line(qtTrId("IDS_3511"), QString::number(s.displayRows())),
+        line(qtTrId("IDS_3512"), QString::number(s.displayCharacters())),
+        //% "Font size"
+        line(qtTrId("IDS_3509"), ConsoleCommand::printable(s.DisplayFont)),
+        line(textFile, s.currentTextFile().isEmpty() ? noneYet : s.currentTextFile()),
+        line(qtTrId("IDS_3524"), languageName(s.language())),
     };
+    return lines;
 }

@@ -10,8 +10,9 @@ class MainControls;
 class TDM;
 
 // The headless operator's console: one command per line on standard input does what the main
-// window's controls do. Replies and errors are one line each; no input can stop the program
-// except "quit".
+// window's controls do. Every command answers with one line in the interface language: what it did
+// (the new value, and the old one), or why it refused (the value and what is allowed), the latter
+// beginning with the word for "error". No input can stop the program except "quit".
 class Console : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
     void handleLine(const QString &line);
     QStringList execute(const ConsoleCommand &command);
+    // What the main window's status line shows, then the settings and the state.
     QStringList status() const;
 
 signals:
@@ -36,13 +38,25 @@ signals:
     void finished();
 
 private:
-    QStringList runTest(ConsoleCommand::Page page);
+    QString initialise();
+    QString brightness(int level);
+    QString style(int index);
+    QString display(bool on);
+    QString logging(bool on);
+    QString port(int index);
+    QString number(ConsoleCommand::Kind kind, int value);
+    QString half(const QString &text);
+    QString logo(bool on);
+    QString runTest(ConsoleCommand::Page page);
     QString follow(const QString &host);
+    QString language();
     QString showScoreboard();
     // The reply comes at once, the answers when the scan ends.
     QString scan(const QString &address);
     QString scanResult() const;
     QStringList hosts() const;
+    QString followed() const;
+    QString connection() const;
     QString queuedSince(qsizetype before) const;
     void print(const QStringList &lines) const;
 

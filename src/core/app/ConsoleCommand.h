@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// One line of the headless console, parsed without touching anything.
+// One line of the headless console, parsed without touching anything. The parse checks the form of the
+// value (a number, on or off, an address...); whether a number is allowed is the main window's rule
+// (MainControls), the same for the window and the console.
 struct ConsoleCommand
 {
     enum class Kind {
@@ -31,24 +33,25 @@ struct ConsoleCommand
         Help,
         Quit,
     };
-    // Spin edits of the window take any number; the console keeps to what a sign can show.
-    static constexpr int RowsMin = 1, RowsMax = 99;
-    static constexpr int CharsMin = 1, CharsMax = 99;
 
     enum class Page { Clear, Message, Dive, Synchro, Result, Blank, All, Next, Logo };
 
     Kind kind = Kind::None;
-    int number
-        = 0; // brightness level, style, interval, memory, text file pauses, rows, characters; port: 0 wifi, 1 wired
+    // brightness level, style, interval, memory, text file pauses, rows, characters; port: 0 wifi, 1 wired
+    int number = 0;
     bool on = false;
     Page page = Page::Clear;
-    QString text; // the half sign; the host name, empty for all hosts; the scan's address, empty for BroadcastIP
-    QString error; // why the line is not a command; empty when it is one
+    QString
+        text; // the half sign as typed; the host name, empty for all hosts; the scan's address, empty for BroadcastIP
+    QString error; // why the line is not a command, naming what was typed; empty when it is one
 
     bool ok() const { return error.isEmpty(); }
 
+    // The texts are made in the interface language active at the call.
     static ConsoleCommand parse(const QString &line);
     static QStringList help();
+    // Every command's name, in the order help lists them.
+    static QStringList names();
     // A piece of operator input fit to echo on one line: no control characters, not too long.
     static QString printable(const QString &text);
 };

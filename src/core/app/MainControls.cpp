@@ -36,8 +36,34 @@ QString MainControls::SpTBXInitialiseClick()
     return error;
 }
 
+namespace {
+
+// "Memory: 25 is outside 5 to 19", the control's caption first.
+QString outside(const QString &caption, const QString &value, const QString &lowest, const QString &highest)
+{
+    //% "%1: %2 is outside %3 to %4"
+    return qtTrId("IDS_4700").arg(caption, value, lowest, highest);
+}
+
+QString outside(const QString &caption, int value, int lowest, int highest)
+{
+    return outside(caption, QString::number(value), QString::number(lowest), QString::number(highest));
+}
+
+QString milliseconds(int ms)
+{
+    //% "%1 ms"
+    return qtTrId("IDS_4701").arg(ms);
+}
+
+} // namespace
+
 QString MainControls::setStyle(int index)
 {
+    if (index < 0 || index >= StyleChoice::ItemCount) {
+        //% "ScoreBoard Style"
+        return outside(qtTrId("IDS_3500"), index, 0, StyleChoice::ItemCount - 1);
+    }
     return run([this, index] { m_dm.styleChoice().setIndex(index); });
 }
 
@@ -48,6 +74,10 @@ QString MainControls::DisplayTBItemClick()
 
 QString MainControls::setBrightness(int level)
 {
+    if (level < 0 || level >= Brightness::Levels) {
+        //% "Brightness"
+        return outside(qtTrId("IDS_3504"), level, 0, Brightness::Levels - 1);
+    }
     return run([this, level] { m_brightness.setIndex(level); });
 }
 
@@ -79,6 +109,16 @@ QString MainControls::updateBoard(Board &board)
     return run([&board] { board.UpdateBoard(); });
 }
 
+QString MainControls::portCaption(int index)
+{
+    if (index == 1) {
+        //% "Wired"
+        return qtTrId("IDS_3603");
+    }
+    //% "Wifi"
+    return qtTrId("IDS_3604");
+}
+
 void MainControls::setPortIndex(int index)
 {
     index = std::clamp(index, 0, 1);
@@ -101,54 +141,117 @@ int MainControls::fontIndex() const
     return font == QStringLiteral("5") ? 0 : font == QStringLiteral("7") ? 1 : -1;
 }
 
+QString MainControls::setHalf(const QString &text)
+{
+    const QString problem = takeHalf(text);
+    if (problem.isEmpty()) {
+        m_halfText = m_dm.state().half();
+        emit changed();
+    }
+    return problem;
+}
+
 void MainControls::EdtHalfChange(const QString &text)
 {
-    SharedState &s = m_dm.state();
     if (text.isEmpty()) {
-        m_halfText = text;
+        m_halfText = text; // an empty edit changes nothing
         return;
     }
-    const QString first = text.left(text.at(0).isHighSurrogate() ? 2 : 1);
-    // The recorder's messages use these two as field marks.
-    if (first == QStringLiteral("$") || first == QStringLiteral("~")) {
-        m_halfText = s.half();
-    } else {
-        m_halfText = text;
-        s.setHalf(first);
-    }
+    m_halfText = takeHalf(text).isEmpty() ? text : m_dm.state().half();
     emit changed();
+}
+
+QString MainControls::takeHalf(const QString &text)
+{
+    const QString first = text.left(!text.isEmpty() && text.at(0).isHighSurrogate() ? 2 : 1);
+    if (first.isEmpty() || first == QStringLiteral("$") || first == QStringLiteral("~")) {
+        //% "Half character: \"%1\" is refused: $ and ~ mark the recorders' fields; any other character will do"
+        return qtTrId("IDS_4702").arg(first);
+    }
+    m_dm.state().setHalf(first);
+    return {};
+}
+
+QString MainControls::setRows(int rows)
+{
+    // A count no sign can address would be allocated as a page. Zero and negative counts are the
+    // window's to take, as its spin edit has no bounds: they give an empty page.
+    if (const QString problem = Settings::displayRowsProblem(rows); !problem.isEmpty())
+        return problem;
+    m_dm.state().setDisplayRows(rows);
+    return {};
+}
+
+QString MainControls::setChars(int characters)
+{
+    if (const QString problem = Settings::displayCharactersProblem(characters); !problem.isEmpty())
+        return problem;
+    m_dm.state().setDisplayCharacters(characters);
+    return {};
+}
+
+QString MainControls::setInterval(int ms)
+{
+    if (ms < IntervalMin || ms > IntervalMax) {
+        //% "Interval"
+        return outside(qtTrId("IDS_3515"), milliseconds(ms), milliseconds(IntervalMin), milliseconds(IntervalMax));
+    }
+    m_dm.signOutput().setOutputInterval(ms);
+    return {};
+}
+
+QString MainControls::setMemory(int ticks)
+{
+    if (ticks < MemoryMin || ticks > MemoryMax) {
+        //% "Memory"
+        return outside(qtTrId("IDS_3516"), ticks, MemoryMin, MemoryMax);
+    }
+    m_dm.state().setMemorySetting(ticks);
+    return {};
+}
+
+QString MainControls::setTextFile(int ticks)
+{
+    if (ticks < TextFileMin || ticks > TextFileMax) {
+        //% "Text file"
+        return outside(qtTrId("IDS_3517"), ticks, TextFileMin, TextFileMax);
+    }
+    m_dm.state().setTextFileSetting(ticks);
+    return {};
 }
 
 void MainControls::SeRowsChange(int rows)
 {
-    // A value no sign can address would be allocated as a page: refused, the old value stays.
-    if (const QString problem = Settings::displayRowsProblem(rows); !problem.isEmpty())
-        m_dm.errors().report(problem);
-    else
-        m_dm.state().setDisplayRows(rows);
+    reportRefusal(setRows(rows));
 }
 
 void MainControls::SeCharsChange(int characters)
 {
-    if (const QString problem = Settings::displayCharactersProblem(characters); !problem.isEmpty())
-        m_dm.errors().report(problem);
-    else
-        m_dm.state().setDisplayCharacters(characters);
+    reportRefusal(setChars(characters));
 }
 
 void MainControls::SeIntervalChange(int ms)
 {
-    m_dm.signOutput().setOutputInterval(std::clamp(ms, IntervalMin, IntervalMax));
+    reportRefusal(setInterval(ms));
 }
 
 void MainControls::SeMemoryChange(int ticks)
 {
-    m_dm.state().setMemorySetting(std::clamp(ticks, MemoryMin, MemoryMax));
+    reportRefusal(setMemory(ticks));
 }
 
 void MainControls::SeTextFileChange(int ticks)
 {
-    m_dm.state().setTextFileSetting(std::clamp(ticks, TextFileMin, TextFileMax));
+    reportRefusal(setTextFile(ticks));
+}
+
+void MainControls::reportRefusal(const QString &problem)
+{
+    // The old value stays; the window shows it again.
+    if (!problem.isEmpty()) {
+        m_dm.errors().report(problem);
+        emit changed();
+    }
 }
 
 void MainControls::CbLogoClick(bool checked)
@@ -168,10 +271,11 @@ void MainControls::CbUseLEDClick(bool checked)
     emit changed();
 }
 
-void MainControls::CbLoggingClick(bool checked)
+QString MainControls::CbLoggingClick(bool checked)
 {
-    m_dm.setLoggingOn(checked);
+    const QString error = m_dm.setLoggingOn(checked);
     emit changed();
+    return error;
 }
 
 bool MainControls::logoTestEnabled() const

@@ -17,7 +17,7 @@ class MainControls : public QObject
     Q_OBJECT
 
 public:
-    // The bounds of the pacing spin edits; a value outside is brought to the nearest bound.
+    // The bounds of the pacing spin edits; a value outside is refused.
     static constexpr int IntervalMin = 100, IntervalMax = 500;
     static constexpr int MemoryMin = 5, MemoryMax = 19;
     static constexpr int TextFileMin = 3, TextFileMax = 9;
@@ -34,6 +34,7 @@ public:
     QString run(const std::function<void()> &action) const { return m_guard.run(action); }
     // When the error is returned nothing has been queued.
     QString SpTBXInitialiseClick();
+    // A style or level outside the group's items is refused, naming the value and the items' range.
     QString setStyle(int index);
     QString DisplayTBItemClick();
     QString setBrightness(int level);
@@ -44,6 +45,8 @@ public:
     // A board window asks for its page again.
     QString updateBoard(Board &board);
 
+    // The connection group's items: "Wifi", "Wired" ("Wi-Fi", "Filaire" in French).
+    static QString portCaption(int index);
     int portIndex() const { return m_portIndex; }
     // 0 Wifi, 1 Wired; the next packet goes to the new address.
     void setPortIndex(int index);
@@ -53,9 +56,20 @@ public:
     int fontIndex() const;
 
     QString halfText() const { return m_halfText; }
-    // Typing into the half-character edit: "$" and "~" give the edit back its previous sign.
+    // The first character of the text becomes the half sign; "$" and "~" are refused (the recorder's
+    // messages use them as field marks). Returns why it was refused, empty when it was taken.
+    QString setHalf(const QString &text);
+    // Typing into the half-character edit: a refused sign gives the edit back its previous sign.
     void EdtHalfChange(const QString &text);
 
+    // The rules of the spin edits, shared by the window and the console: each applies the value, or
+    // refuses it and returns why, naming the value and what is allowed.
+    QString setRows(int rows);
+    QString setChars(int characters);
+    QString setInterval(int ms);
+    QString setMemory(int ticks);
+    QString setTextFile(int ticks);
+    // The window's handlers: a refusal goes to the error report.
     void SeRowsChange(int rows);
     void SeCharsChange(int characters);
     void SeIntervalChange(int ms);
@@ -65,7 +79,8 @@ public:
     // Switching the logo on for the first time since start lays out the sign.
     void CbLogoClick(bool checked);
     void CbUseLEDClick(bool checked);
-    void CbLoggingClick(bool checked);
+    // A log that cannot be opened is reported, logging stays off, and the error is returned.
+    QString CbLoggingClick(bool checked);
     bool logoTestEnabled() const;
 
     Brightness &brightness() { return m_brightness; }
@@ -76,6 +91,10 @@ signals:
     void changed();
 
 private:
+    // Takes the first character of text as the half sign; a refusal is returned, not reported.
+    QString takeHalf(const QString &text);
+    void reportRefusal(const QString &problem);
+
     TDM &m_dm;
     ActionGuard m_guard;
     Initialisation m_initialisation;

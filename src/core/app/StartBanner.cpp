@@ -1,15 +1,12 @@
 #include "StartBanner.h"
 
+#include "MainControls.h"
 #include "TDM.h"
 
 QStringList startBanner(TDM &dm)
 {
     const SharedState &s = dm.state();
     const bool wired = s.lanType() == Connection::Wired;
-    //% "wired"
-    const QString wiredName = qtTrId("IDS_3603");
-    //% "Wifi"
-    const QString wifiName = qtTrId("IDS_3604");
     QStringList lines{
         QStringLiteral("Lumenboard v %1").arg(s.VersionText),
         //% "Data folder: %1"
@@ -20,7 +17,7 @@ QStringList startBanner(TDM &dm)
         qtTrId("IDS_3607")
             .arg(wired ? s.WiredIP : s.WifiIP)
             .arg(wired ? s.WiredPort : s.WifiPort)
-            .arg(wired ? wiredName : wifiName),
+            .arg(MainControls::portCaption(wired ? 1 : 0)),
     };
     if (s.useDisplay()) {
         //% "\"Use the Display\": on"

@@ -2,6 +2,7 @@
 
 #include "ActionGuard.h"
 #include "Folders.h"
+#include "StartLanguage.h"
 #include "base/LumenError.h"
 #include "net/Configuration.h"
 #include "pages/ClockMessage.h"
@@ -39,6 +40,8 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
     connect(&m_hostScan, &HostScan::sendFailed, &m_errors, &ErrorReport::report);
+    // Whatever start-up has to say is said in the language of the run, before the settings are read.
+    m_localisation.setLanguage(startLanguage(options.dataDir));
     m_intake.setHandlers({
         [this](const QString &message) { GetUpdateFile(message); },
         [this](const QString &message) { DoConfiguration(message); },
@@ -112,21 +115,23 @@ void TDM::DataModuleCreate()
     m_hostScan.FormCreate();
 }
 
-void TDM::setLoggingOn(bool on)
+QString TDM::setLoggingOn(bool on)
 {
     if (on == m_state.loggingOn())
-        return;
+        return {};
     if (!on) {
         StopLogging();
         m_state.setLoggingOn(false);
-        return;
+        return {};
     }
     try {
         StartLogging();
         m_state.setLoggingOn(true);
     } catch (const LumenError &error) {
         m_errors.report(error.text());
+        return error.text();
     }
+    return {};
 }
 
 void TDM::DataModuleDestroy()

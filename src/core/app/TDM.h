@@ -42,8 +42,9 @@ public:
     static QString ObtainVersionInfo();
     void StartLogging();
     void StopLogging();
-    // The "Use Logging" box: a log that cannot be opened is reported and logging stays off.
-    void setLoggingOn(bool on);
+    // The "Use Logging" box: a log that cannot be opened is reported, logging stays off and the error is
+    // returned.
+    QString setLoggingOn(bool on);
     void TableCreate(const QString &scriptFile);
     void WriteStringFiles(const QString &comment, const QStringList &PageLines)
     {

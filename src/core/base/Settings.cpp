@@ -5,7 +5,9 @@
 #include <SimpleIni.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
+#include <cerrno>
 #include <variant>
 
 namespace {
@@ -80,6 +82,11 @@ QString textOf(const Settings &s, const Key &key)
 }
 
 } // namespace
+
+InterfaceLanguage Settings::systemLanguage()
+{
+    return QLocale::system().language() == QLocale::French ? InterfaceLanguage::French : InterfaceLanguage::English;
+}
 
 QString Settings::lumiere(int level) const
 {

@@ -25,7 +25,8 @@ struct Settings
     // "" when the count fits the sign, else why it is refused.
     static QString displayRowsProblem(int rows);
     static QString displayCharactersProblem(int characters);
-    InterfaceLanguage Language = InterfaceLanguage::French;
+    // A first start speaks the system's language: French for a French locale, English otherwise.
+    InterfaceLanguage Language = systemLanguage();
     QString DisplayFont = QStringLiteral("5");
     QString Lumiere0 = QStringLiteral("FFFFFF");
     QString Lumiere1 = QStringLiteral("D7D7D7");
@@ -34,6 +35,8 @@ struct Settings
     QString Lumiere4 = QStringLiteral("5F5F5F");
     QString Lumiere5 = QStringLiteral("373737");
     int LumIndex = 0;
+
+    static InterfaceLanguage systemLanguage();
 
     // The brightness code of a level, 0 "High" to 5 "Low".
     QString lumiere(int level) const;

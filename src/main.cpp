@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
     // The bound port, for whoever started the program with --udp-port 0.
     std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);
-    std::unique_ptr<LiveView> liveView = startLiveView(dm);
+    OpenedLiveView liveView = startLiveView(dm);
 
     // The main window's controls; without windows the console drives them.
     MainControls controls(dm);

@@ -2,12 +2,12 @@
 
 #include "QrCodeImage.h"
 #include "app/TDM.h"
-#include "web/LiveViewStart.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
@@ -26,6 +26,15 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     // The box keeps its size whether the code shows or not, so the window does not jump.
     ImgLiveViewQr->setFixedSize(QrSize, QrSize);
     ImgLiveViewQr->setAlignment(Qt::AlignCenter);
+    LblLiveViewError = new QLabel(this);
+    LblLiveViewError->setObjectName(QStringLiteral("LblLiveViewError"));
+    LblLiveViewError->setWordWrap(true);
+    LblLiveViewError->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LblLiveViewError->setStyleSheet(QStringLiteral("color: #b00000;"));
+    LblLiveViewError->hide();
+    BtnLiveViewFreePort = new QPushButton(this);
+    BtnLiveViewFreePort->setObjectName(QStringLiteral("BtnLiveViewFreePort"));
+    BtnLiveViewFreePort->hide();
 
     // The address has a line of its own under the box and the code: beside the code it would widen the
     // window's right column.
@@ -33,11 +42,15 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     layout->setContentsMargins(6, 4, 4, 4);
     layout->setVerticalSpacing(2);
     layout->addWidget(CbLiveView, 0, 0, Qt::AlignTop);
-    layout->addWidget(ImgLiveViewQr, 0, 1);
-    layout->addWidget(LblLiveViewUrl, 1, 0, 1, 2);
+    layout->addWidget(ImgLiveViewQr, 0, 1, 3, 1);
+    // Why the view could not start, where the code would be: the box does not grow into the test pages.
+    layout->addWidget(LblLiveViewError, 1, 0, 1, 2);
+    layout->addWidget(BtnLiveViewFreePort, 2, 0, Qt::AlignLeft);
+    layout->addWidget(LblLiveViewUrl, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
     connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::CbLiveViewClick);
+    connect(BtnLiveViewFreePort, &QPushButton::clicked, this, &LiveViewPanel::BtnLiveViewFreePortClick);
     // The host scan may find the sign's side of the machine after the view started.
     connect(&dm.state(), &SharedState::changed, this, &LiveViewPanel::showAddress);
     retranslate();
@@ -46,9 +59,10 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
 
 LiveViewPanel::~LiveViewPanel() = default;
 
-void LiveViewPanel::adopt(std::unique_ptr<LiveView> view)
+void LiveViewPanel::adopt(OpenedLiveView opened)
 {
-    m_view = std::move(view);
+    m_view = std::move(opened.view);
+    showFailure(opened.error, m_dm.options().webPort != 0);
     const QSignalBlocker blocker(CbLiveView);
     CbLiveView->setChecked(m_view != nullptr);
     showAddress();
@@ -60,22 +74,53 @@ void LiveViewPanel::retranslate()
     CbLiveView->setText(qtTrId("IDS_3802"));
     //% "Phones and browsers on the venue network open this address"
     ImgLiveViewQr->setToolTip(qtTrId("IDS_3803"));
+    //% "Use a free port"
+    BtnLiveViewFreePort->setText(qtTrId("IDS_4805"));
+    //% "Start the live view on a port the system picks; the address and the code show it"
+    BtnLiveViewFreePort->setToolTip(qtTrId("IDS_4806"));
 }
 
 void LiveViewPanel::CbLiveViewClick(bool checked)
 {
     if (checked) {
         const int port = m_dm.options().webPort >= 0 ? m_dm.options().webPort : DefaultPort;
-        m_view = openLiveView(m_dm, quint16(port));
-        if (!m_view) {
-            // openLiveView has told the operator why.
-            const QSignalBlocker blocker(CbLiveView);
-            CbLiveView->setChecked(false);
-        }
+        open(quint16(port));
     } else {
         m_view.reset(); // closes the port and every viewer's socket
+        showFailure({}, false);
     }
     showAddress();
+}
+
+void LiveViewPanel::BtnLiveViewFreePortClick()
+{
+    if (open(0)) {
+        const QSignalBlocker blocker(CbLiveView);
+        CbLiveView->setChecked(true);
+    }
+    showAddress();
+}
+
+bool LiveViewPanel::open(quint16 port)
+{
+    OpenedLiveView opened = openLiveView(m_dm, port);
+    m_view = std::move(opened.view);
+    // A free port is offered unless a free port is what failed.
+    showFailure(opened.error, port != 0);
+    if (!m_view) {
+        const QSignalBlocker blocker(CbLiveView);
+        CbLiveView->setChecked(false);
+    }
+    return m_view != nullptr;
+}
+
+void LiveViewPanel::showFailure(const QString &error, bool offerFreePort)
+{
+    // The error report has it too; here it stands whole, beside the box it concerns.
+    LblLiveViewError->setText(error);
+    LblLiveViewError->setVisible(!error.isEmpty());
+    BtnLiveViewFreePort->setVisible(!error.isEmpty() && offerFreePort);
+    ImgLiveViewQr->setVisible(error.isEmpty());
 }
 
 void LiveViewPanel::showAddress()

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "web/LiveViewStart.h"
+
 #include <QFrame>
 
 #include <memory>
 
-class LiveView;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class TDM;
 
 // The "Live view" box: starts and stops the board's web page and shows its address as text and as a
-// QR code for the phones in the stands.
+// QR code for the phones in the stands. A port that cannot be bound is told in the box, whole, with an
+// offer to take a free port instead.
 class LiveViewPanel : public QFrame
 {
     Q_OBJECT
@@ -22,15 +25,20 @@ public:
     explicit LiveViewPanel(TDM &dm, QWidget *parent = nullptr);
     ~LiveViewPanel() override;
 
-    // Takes the view the command line started, which then runs until unticked.
-    void adopt(std::unique_ptr<LiveView> view);
+    // Takes the view the command line started, which then runs until unticked, or shows why it could not
+    // start.
+    void adopt(OpenedLiveView opened);
     LiveView *liveView() const { return m_view.get(); }
     void retranslate();
 
 private slots:
     void CbLiveViewClick(bool checked);
+    void BtnLiveViewFreePortClick();
 
 private:
+    // True when the view runs; otherwise the box shows why and offers a free port.
+    bool open(quint16 port);
+    void showFailure(const QString &error, bool offerFreePort);
     void showAddress();
 
     TDM &m_dm;
@@ -38,4 +46,6 @@ private:
     QCheckBox *CbLiveView;
     QLabel *LblLiveViewUrl;
     QLabel *ImgLiveViewQr;
+    QLabel *LblLiveViewError;
+    QPushButton *BtnLiveViewFreePort;
 };

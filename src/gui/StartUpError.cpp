@@ -13,7 +13,9 @@ bool DataModuleCreate(TDM &dm)
         dm.DataModuleCreate();
         return true;
     } catch (const LumenError &error) {
-        // The settings are not read yet: the box speaks the language the program starts in, English.
+        // Also where it reaches a terminal or the journal: whoever started the program from there sees why.
+        dm.errors().report(error.text());
+        // The data module made the language of the run active before it started: the box speaks it.
         //% "Error"
         QMessageBox box(QMessageBox::Critical, qtTrId("error_caption"), error.text(), QMessageBox::Ok);
         box.exec();

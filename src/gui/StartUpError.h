@@ -6,7 +6,8 @@ class TDM;
 // program ends.
 namespace StartUpError {
 
-// Runs TDM::DataModuleCreate; false once the operator has closed the box of its failure.
+// Runs TDM::DataModuleCreate; a failure is also reported through the data module's error report.
+// False once the operator has closed the box of its failure.
 bool DataModuleCreate(TDM &dm);
 
 } // namespace StartUpError

@@ -5,6 +5,7 @@
 #include "ErrorPanel.h"
 #include "LiveViewPanel.h"
 #include "MainToolbar.h"
+#include "ShellOpen.h"
 #include "StatusLine.h"
 #include "TestPagePanel.h"
 #include "app/MainControls.h"
@@ -12,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +24,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <climits>
 
@@ -439,8 +438,8 @@ void TfrmMain::SpTBXItemLanguageClick()
 
 void TfrmMain::HelpTBItemClick()
 {
-    // A missing manual is not reported.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_dm.state().HelpProgram));
+    //% "Help"
+    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().HelpProgram);
 }
 
 void TfrmMain::RgpStyleClick(int index)
@@ -515,5 +514,6 @@ void TfrmMain::CbLoggingClick(bool checked)
 
 void TfrmMain::LblShowLogClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_dm.state().DataFolder + QStringLiteral("Logs")));
+    //% "Open Log folder"
+    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3519"), m_dm.state().DataFolder + QStringLiteral("Logs"));
 }

@@ -3,6 +3,7 @@
 #include "BoardJson.h"
 #include "BoundedTcpServer.h"
 #include "LiveClients.h"
+#include "base/PortHolder.h"
 #include "display/SignModel.h"
 
 #include <QFile>
@@ -62,7 +63,9 @@ bool LiveView::listen(const QHostAddress &address, quint16 port)
 {
     auto *tcp = new BoundedTcpServer(MaximumConnections, MaximumRequestBytes);
     if (!tcp->listen(address, port)) {
-        m_error = tcp->errorString();
+        m_error = tcp->serverError() == QAbstractSocket::AddressInUseError
+            ? PortHolder::inUse(PortHolder::Protocol::Tcp, port)
+            : tcp->errorString();
         delete tcp;
         return false;
     }

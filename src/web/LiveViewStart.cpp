@@ -35,30 +35,31 @@ QString liveViewUrl(TDM &dm, quint16 port)
     return QStringLiteral("http://%1:%2/").arg(shownHost(boundAddress(dm.options()), dm.state().LocalIP)).arg(port);
 }
 
-std::unique_ptr<LiveView> openLiveView(TDM &dm, quint16 port)
+OpenedLiveView openLiveView(TDM &dm, quint16 port)
 {
     const StartOptions &options = dm.options();
     auto view = std::make_unique<LiveView>(dm.signModel(), dm.state());
     if (!view->listen(boundAddress(options), port)) {
         //% "The live view cannot listen on %1 port %2: %3"
-        dm.errors().report(qtTrId("IDS_3800")
-                               .arg(options.webBind.isEmpty() ? QStringLiteral("*") : options.webBind)
-                               .arg(port)
-                               .arg(view->errorString()));
-        return nullptr;
+        const QString error = qtTrId("IDS_3800")
+                                  .arg(options.webBind.isEmpty() ? QStringLiteral("*") : options.webBind)
+                                  .arg(port)
+                                  .arg(view->errorString());
+        dm.errors().report(error);
+        return {nullptr, error};
     }
-    return view;
+    return {std::move(view), {}};
 }
 
-std::unique_ptr<LiveView> startLiveView(TDM &dm)
+OpenedLiveView startLiveView(TDM &dm)
 {
     if (dm.options().webPort < 0)
-        return nullptr;
-    auto view = openLiveView(dm, quint16(dm.options().webPort));
-    if (!view)
-        return nullptr;
+        return {};
+    OpenedLiveView opened = openLiveView(dm, quint16(dm.options().webPort));
+    if (!opened.view)
+        return opened;
     //% "Live view at %1"
-    std::printf("%s\n", qPrintable(qtTrId("IDS_3801").arg(liveViewUrl(dm, view->port()))));
+    std::printf("%s\n", qtTrId("IDS_3801").arg(liveViewUrl(dm, opened.view->port())).toUtf8().constData());
     std::fflush(stdout);
-    return view;
+    return opened;
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -305,9 +306,14 @@ void TestBoardWindows::startUpFailureGivesOneBox()
         }
     });
     watch.start(20);
+    // Reported too: main prints the reports on standard error, for whoever started the program from a terminal.
+    QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
     QVERIFY(!StartUpError::DataModuleCreate(dm));
     watch.stop();
 
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.at(0).at(0).toString().contains(QStringLiteral("it is a file")),
+             qPrintable(reported.at(0).at(0).toString()));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(seen.first().startsWith(QStringLiteral("Error | ")), qPrintable(seen.first()));
     QVERIFY2(seen.first().contains(QStringLiteral("it is a file")), qPrintable(seen.first()));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ private slots:
     void cleanup();
     void tickingStartsAViewAndUntickingFreesItsPort();
     void theCodeIsTheAddressWithAQuietZone();
-    void aTakenPortIsReportedOnceAndUnticks();
+    void aTakenPortIsToldWholeAndAFreeOneOffered();
     void aViewFromTheCommandLineTicksTheBox();
 
 private:
@@ -122,27 +123,49 @@ void TestLiveViewPanel::theCodeIsTheAddressWithAQuietZone()
     QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
 }
 
-void TestLiveViewPanel::aTakenPortIsReportedOnceAndUnticks()
+// The port, who holds it, and a way out: the free port the system picks.
+void TestLiveViewPanel::aTakenPortIsToldWholeAndAFreeOneOffered()
 {
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
     start(holder.serverPort());
     QSignalSpy reported(&m_dm->errors(), &ErrorReport::reported);
+    auto *freePort = m_panel->findChild<QPushButton *>(QStringLiteral("BtnLiveViewFreePort"));
+    QVERIFY(freePort && !freePort->isVisible());
     box()->click();
     QCOMPARE(reported.size(), 1);
-    QVERIFY(reported.at(0).at(0).toString().contains(QString::number(holder.serverPort())));
+    const QString error = reported.at(0).at(0).toString();
+    QVERIFY(error.contains(QString::number(holder.serverPort())));
+    QVERIFY2(error.contains(QStringLiteral("in use by %1 (pid %2)")
+                                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15))
+                                .arg(QCoreApplication::applicationPid())),
+             qPrintable(error));
     QVERIFY(!box()->isChecked());
     QVERIFY(!m_panel->liveView());
     QVERIFY(label("LblLiveViewUrl")->text().isEmpty());
+    QCOMPARE(label("LblLiveViewError")->text(), error);
+    QVERIFY(label("LblLiveViewError")->isVisible());
+    QVERIFY(label("LblLiveViewError")->wordWrap());
+
+    QVERIFY(freePort->isVisible());
+    freePort->click();
+    QVERIFY(box()->isChecked());
+    QVERIFY(m_panel->liveView());
+    const quint16 port = m_panel->liveView()->port();
+    QVERIFY(port != 0 && port != holder.serverPort());
+    QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    QVERIFY(!label("LblLiveViewError")->isVisible());
+    QVERIFY(!freePort->isVisible());
+    QCOMPARE(reported.size(), 1);
 }
 
 void TestLiveViewPanel::aViewFromTheCommandLineTicksTheBox()
 {
     start();
-    std::unique_ptr<LiveView> view = openLiveView(*m_dm, 0);
-    QVERIFY(view);
-    const quint16 port = view->port();
-    m_panel->adopt(std::move(view));
+    OpenedLiveView opened = openLiveView(*m_dm, 0);
+    QVERIFY(opened.view);
+    const quint16 port = opened.view->port();
+    m_panel->adopt(std::move(opened));
     QVERIFY(box()->isChecked());
     QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     box()->click();

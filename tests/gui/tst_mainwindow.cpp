@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,6 +345,11 @@ void TestMainWindow::toolbar()
              QStringList({"SpTBXItemQuit", "SpTBXItemInitialise", "SpTBXItemScoreboard", "SpTBXItemHosts",
                           "SpTBXItemLanguage", "SpTBXItemHelp"}));
 
+    // Help opens the manual only where there is one (tst_shellopen: the report when there is none).
+    QVERIFY(QDir().mkpath(QFileInfo(m_dm->state().HelpProgram).path()));
+    QFile manual(m_dm->state().HelpProgram);
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
     find<QToolButton>(QStringLiteral("SpTBXItemHelp"))->click();
     QTest::mouseClick(find<QLabel>(QStringLiteral("LblShowLog")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -142,6 +142,10 @@ void TestUdpListener::portInUse()
         QFAIL("a port in use must not be taken");
     } catch (const LumenError &error) {
         QVERIFY2(error.text().contains(QString::number(holder.localPort())), qPrintable(error.text()));
+        // Who holds it, as the system tells.
+        QVERIFY2(error.text().contains(QStringLiteral("the port is already in use by tst_udplistener (pid %1)")
+                                           .arg(QCoreApplication::applicationPid())),
+                 qPrintable(error.text()));
     }
     QVERIFY(!listener.isActive());
 }

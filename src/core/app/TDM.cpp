@@ -74,13 +74,8 @@ void TDM::findFolders()
     }
     Folders::makeFolder(dataFolder);
     m_state.DataFolder = Folders::withSeparator(QDir(dataFolder).absolutePath());
-    for (const char *sub : {"Logs", "Xfer", "SLUData"}) {
-        const QString folder = m_state.DataFolder + QLatin1String(sub);
-        if (!QDir().mkpath(folder)) {
-            //% "Cannot create the folder \"%1\"."
-            throw LumenError(qtTrId("IDS_3140").arg(folder));
-        }
-    }
+    for (const char *sub : {"Logs", "Xfer", "SLUData"})
+        Folders::makeFolder(m_state.DataFolder + QLatin1String(sub));
 }
 
 void TDM::DataModuleCreate()

@@ -66,6 +66,13 @@ void readInto(Settings &s, const Key &key, const QString &text)
         key.field);
 }
 
+// The system's reason for the last failed file call (SimpleIni reads and writes through stdio).
+QString systemReason()
+{
+    //% "the system gives no reason"
+    return errno != 0 ? qt_error_string(errno) : qtTrId("IDS_4800");
+}
+
 QString textOf(const Settings &s, const Key &key)
 {
     return std::visit(
@@ -144,16 +151,18 @@ void SettingsFile::write(const QString &path, const Settings &settings)
     CSimpleIniA ini;
     ini.SetUnicode(true);
     const QByteArray file = QFile::encodeName(path);
+    errno = 0;
     if (QFile::exists(path) && ini.LoadFile(file.constData()) < 0) {
-        //% "Cannot read the settings file \"%1\"."
-        throw LumenError(qtTrId("IDS_3190").arg(path));
+        //% "Cannot read the settings file \"%1\": %2"
+        throw LumenError(qtTrId("IDS_3190").arg(path, systemReason()));
     }
     for (const Key &key : keys) {
         if (key.writtenBack)
             ini.SetValue(Section, key.name, textOf(settings, key).toUtf8().constData());
     }
+    errno = 0;
     if (ini.SaveFile(file.constData(), false) < 0) {
-        //% "Cannot write the settings file \"%1\"."
-        throw LumenError(qtTrId("IDS_3191").arg(path));
+        //% "Cannot write the settings file \"%1\": %2"
+        throw LumenError(qtTrId("IDS_3191").arg(path, systemReason()));
     }
 }

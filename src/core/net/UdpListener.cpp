@@ -2,6 +2,7 @@
 
 #include "MessageGrammar.h"
 #include "base/LumenError.h"
+#include "base/PortHolder.h"
 #include "base/SharedState.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,9 @@ public:
         m_socket->setProxy(QNetworkProxy::NoProxy);
         // Not shared: a second program on the same port must fail here, not steal half the messages.
         if (!m_socket->bind(QHostAddress::AnyIPv4, m_port, QAbstractSocket::DontShareAddress)) {
-            m_bound.set_value({0, m_socket->errorString()});
+            const bool taken = m_socket->error() == QAbstractSocket::AddressInUseError;
+            m_bound.set_value(
+                {0, taken ? PortHolder::inUse(PortHolder::Protocol::Udp, m_port) : m_socket->errorString()});
             return;
         }
         connect(m_socket, &QUdpSocket::readyRead, this, [this] { UDPServerUDPRead(); });

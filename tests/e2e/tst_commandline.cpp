@@ -1,7 +1,9 @@
 #include "TestSupport.h"
+#include "app/CommandLine.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,7 @@ class TestCommandLine : public QObject
 private slots:
     void endsAtOnceNamingTheCause_data();
     void endsAtOnceNamingTheCause();
+    void helpNamesEveryOptionAndAManualPageThatExists();
 };
 
 void TestCommandLine::endsAtOnceNamingTheCause_data()
@@ -97,6 +100,30 @@ void TestCommandLine::endsAtOnceNamingTheCause()
     if (status != 0)
         QVERIFY2(output.trimmed().count('\n') == 0, qPrintable("more than one line: " + output));
     QVERIFY(!QFileInfo::exists(dir.filePath("home-data/Orvex")));
+}
+
+// Run from the build folder as a developer does: the program's own name, every option of the parser, and a
+// manual page that man can open from there.
+void TestCommandLine::helpNamesEveryOptionAndAManualPageThatExists()
+{
+    QProcess process;
+    process.start(TestSupport::buildPath("lumenboard"), {"--help"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(help.startsWith("Usage: lumenboard [options]\n"), qPrintable(help));
+    static const QRegularExpression ownLine("^  --(\\S+)", QRegularExpression::MultilineOption);
+    QStringList listed;
+    for (QRegularExpressionMatchIterator i = ownLine.globalMatch(help); i.hasNext();)
+        listed.append(i.next().captured(1));
+    for (const QString &name : commandLineOptionNames())
+        QVERIFY2(listed.contains(name), qPrintable(name + " is not in:\n" + help));
+    static const QRegularExpression manPage("^Manual page: man (\\S+)$", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch page = manPage.match(help);
+    QVERIFY2(page.hasMatch(), qPrintable(help));
+    QVERIFY2(QFileInfo(page.captured(1)).isFile(), qPrintable(page.captured(1)));
+    QVERIFY(help.contains(
+        QRegularExpression("^Operator's manual: .*/manual/en/index.html$", QRegularExpression::MultilineOption)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -68,6 +68,13 @@ void TestPackage::holdsTheProgramItsFilesAndDependencies()
     QVERIFY2(depends.contains("libqt6sql6-sqlite") && depends.contains("libqt6core6"), qPrintable(depends));
     QCOMPARE(run(installed("bin/lumenboard"), {"--version"}).value_or(QString()).trimmed(),
              QString("Lumenboard v " LUMENBOARD_VERSION));
+    // The help points at the manuals where the package put them.
+    const QString help = run(installed("bin/lumenboard"), {"--help"}).value_or(QString());
+    QVERIFY2(
+        help.contains("Manual page: man " + QFileInfo(installed("share/man/man1/lumenboard.1")).canonicalFilePath()),
+        qPrintable(help));
+    QVERIFY2(help.contains("Operator's manual: " + installed("share/lumenboard/manual/en/index.html")),
+             qPrintable(help));
 }
 
 void TestPackage::installedProgramShowsAPage()

@@ -23,7 +23,8 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     LblLiveViewUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ImgLiveViewQr = new QLabel(this);
     ImgLiveViewQr->setObjectName(QStringLiteral("ImgLiveViewQr"));
-    // The box keeps its size whether the code shows or not, so the window does not jump.
+    // The box keeps its size whether a code shows or not, so the window does not jump; only a failure to start
+    // takes the code's place.
     ImgLiveViewQr->setFixedSize(QrSize, QrSize);
     ImgLiveViewQr->setAlignment(Qt::AlignCenter);
     LblLiveViewError = new QLabel(this);

@@ -178,7 +178,8 @@ QString quoted(const QString &text)
     return qtTrId("IDS_4626").arg(text);
 }
 
-// The folder as given, and the man page's name for man: the short name where man finds it by itself.
+// How to open the manual page: "man lumenboard" where man finds it by itself, else man with its path; empty
+// when there is none beside the program nor installed with it.
 QString manPage(const QString &executableFolder)
 {
     const QDir beside(executableFolder);

@@ -323,10 +323,6 @@
         <source>Initialising the sign: %v of %m packets</source>
         <translation>Initialising the sign: %v of %m packets</translation>
     </message>
-    <message id="IDS_3561">
-        <source>Display on: pages are sent to the sign</source>
-        <translation>Display on: pages are sent to the sign</translation>
-    </message>
     <message id="IDS_3562">
         <source>Display off: nothing reaches the sign</source>
         <translation>Display off: nothing reaches the sign</translation>
@@ -466,10 +462,6 @@
     <message id="IDS_3120">
         <source>no answer from the sign at %1 within %2 ms</source>
         <translation>no answer from the sign at %1 within %2 ms</translation>
-    </message>
-    <message id="IDS_3121">
-        <source>the sign at %1 closed the connection early</source>
-        <translation>the sign at %1 closed the connection early</translation>
     </message>
     <message id="IDS_3122">
         <source>cannot send to the sign at %1: %2</source>
@@ -634,6 +626,50 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
+    </message>
+    <message id="IDS_4100">
+        <source>the sign at %1 reset the connection: the packet was not taken</source>
+        <translation>the sign at %1 reset the connection: the packet was not taken</translation>
+    </message>
+    <message id="IDS_4101">
+        <source>the sign at %1 did not take the packet within %2 ms</source>
+        <translation>the sign at %1 did not take the packet within %2 ms</translation>
+    </message>
+    <message id="IDS_4102">
+        <source>the sign at %1 closed the connection before taking the whole packet</source>
+        <translation>the sign at %1 closed the connection before taking the whole packet</translation>
+    </message>
+    <message id="IDS_4103">
+        <source>the sign&apos;s address &quot;%1&quot; is not an IP address</source>
+        <translation>the sign&apos;s address &quot;%1&quot; is not an IP address</translation>
+    </message>
+    <message id="IDS_4110">
+        <source>Display on: nothing sent to the sign yet</source>
+        <translation>Display on: nothing sent to the sign yet</translation>
+    </message>
+    <message id="IDS_4111">
+        <source>Sign answering: last packet delivered at %1</source>
+        <translation>Sign answering: last packet delivered at %1</translation>
+    </message>
+    <message id="IDS_4112">
+        <source>Sign not answering since %1 (lost packets: %2): %3</source>
+        <translation>Sign not answering since %1 (lost packets: %2): %3</translation>
+    </message>
+    <message id="IDS_4113">
+        <source>display on</source>
+        <translation>display on</translation>
+    </message>
+    <message id="IDS_4114">
+        <source>sign answering</source>
+        <translation>sign answering</translation>
+    </message>
+    <message id="IDS_4115">
+        <source>sign not answering since %1</source>
+        <translation>sign not answering since %1</translation>
+    </message>
+    <message id="IDS_4116">
+        <source>display off</source>
+        <translation>display off</translation>
     </message>
 </context>
 </TS>

@@ -323,10 +323,6 @@
         <source>Initialising the sign: %v of %m packets</source>
         <translation>Initialisation du panneau : %v paquets sur %m</translation>
     </message>
-    <message id="IDS_3561">
-        <source>Display on: pages are sent to the sign</source>
-        <translation>Affichage activé : les pages partent vers le panneau</translation>
-    </message>
     <message id="IDS_3562">
         <source>Display off: nothing reaches the sign</source>
         <translation>Affichage désactivé : rien n&apos;arrive au panneau</translation>
@@ -466,10 +462,6 @@
     <message id="IDS_3120">
         <source>no answer from the sign at %1 within %2 ms</source>
         <translation>pas de réponse du panneau %1 en %2 ms</translation>
-    </message>
-    <message id="IDS_3121">
-        <source>the sign at %1 closed the connection early</source>
-        <translation>le panneau %1 a fermé la connexion trop tôt</translation>
     </message>
     <message id="IDS_3122">
         <source>cannot send to the sign at %1: %2</source>
@@ -634,6 +626,50 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
+    </message>
+    <message id="IDS_4100">
+        <source>the sign at %1 reset the connection: the packet was not taken</source>
+        <translation>le panneau %1 a réinitialisé la connexion : le paquet n&apos;a pas été reçu</translation>
+    </message>
+    <message id="IDS_4101">
+        <source>the sign at %1 did not take the packet within %2 ms</source>
+        <translation>le panneau %1 n&apos;a pas reçu le paquet en %2 ms</translation>
+    </message>
+    <message id="IDS_4102">
+        <source>the sign at %1 closed the connection before taking the whole packet</source>
+        <translation>le panneau %1 a fermé la connexion avant d&apos;avoir reçu tout le paquet</translation>
+    </message>
+    <message id="IDS_4103">
+        <source>the sign&apos;s address &quot;%1&quot; is not an IP address</source>
+        <translation>l&apos;adresse du panneau « %1 » n&apos;est pas une adresse IP</translation>
+    </message>
+    <message id="IDS_4110">
+        <source>Display on: nothing sent to the sign yet</source>
+        <translation>Affichage activé : rien n&apos;a encore été envoyé au panneau</translation>
+    </message>
+    <message id="IDS_4111">
+        <source>Sign answering: last packet delivered at %1</source>
+        <translation>Le panneau répond : dernier paquet remis à %1</translation>
+    </message>
+    <message id="IDS_4112">
+        <source>Sign not answering since %1 (lost packets: %2): %3</source>
+        <translation>Le panneau ne répond plus depuis %1 (paquets perdus : %2) : %3</translation>
+    </message>
+    <message id="IDS_4113">
+        <source>display on</source>
+        <translation>affichage activé</translation>
+    </message>
+    <message id="IDS_4114">
+        <source>sign answering</source>
+        <translation>le panneau répond</translation>
+    </message>
+    <message id="IDS_4115">
+        <source>sign not answering since %1</source>
+        <translation>le panneau ne répond plus depuis %1</translation>
+    </message>
+    <message id="IDS_4116">
+        <source>display off</source>
+        <translation>affichage désactivé</translation>
     </message>
 </context>
 </TS>

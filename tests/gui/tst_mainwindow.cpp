@@ -1,5 +1,7 @@
+#include "LoopbackSign.h"
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "app/Console.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
 #include "gui/ErrorPanel.h"
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -55,6 +58,7 @@ private slots:
     void recaptions_data();
     void recaptions();
     void errorsCollapseInThePanel();
+    void signStateAtAGlance();
     void initialisationShowsBusyAndProgress();
     void controlsFitTheirAreaInBothLanguages();
 
@@ -72,8 +76,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     // The sign's two addresses point here: nothing leaves the machine.
-    std::unique_ptr<QTcpServer> m_wifiSign;
-    std::unique_ptr<QTcpServer> m_wiredSign;
+    std::unique_ptr<LoopbackSign> m_wifiSign;
+    std::unique_ptr<LoopbackSign> m_wiredSign;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<MainControls> m_controls;
     std::unique_ptr<TfrmMain> m_window;
@@ -89,10 +93,9 @@ void TestMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     TestSupport::prepareProgramFolder(m_dir->filePath(QStringLiteral("program")));
-    m_wifiSign = std::make_unique<QTcpServer>();
-    m_wiredSign = std::make_unique<QTcpServer>();
-    QVERIFY(m_wifiSign->listen(QHostAddress::LocalHost, 0));
-    QVERIFY(m_wiredSign->listen(QHostAddress::LocalHost, 0));
+    m_wifiSign = std::make_unique<LoopbackSign>();
+    m_wiredSign = std::make_unique<LoopbackSign>();
+    QVERIFY(m_wifiSign->port() != 0 && m_wiredSign->port() != 0);
 }
 
 void TestMainWindow::cleanup()
@@ -113,8 +116,8 @@ void TestMainWindow::start(const QString &settings)
     QFile ini(m_dir->filePath(QStringLiteral("data/Lumenboard.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[General]\nWifi IP=127.0.0.1\nWifi Port=%1\nWired IP=127.0.0.1\nWired Port=%2\n%3")
-                  .arg(m_wifiSign->serverPort())
-                  .arg(m_wiredSign->serverPort())
+                  .arg(m_wifiSign->port())
+                  .arg(m_wiredSign->port())
                   .arg(settings)
                   .toUtf8());
     ini.close();
@@ -278,7 +281,7 @@ void TestMainWindow::formCreateShowsTheStoredSettings()
     QFETCH(bool, logoTest);
 
     start(settings);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v ") + m_dm->state().VersionText);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v %1 – display off").arg(m_dm->state().VersionText));
     QStringList shown;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
         if (button->isCheckable() && button->isChecked())
@@ -319,11 +322,11 @@ void TestMainWindow::coreChangesShowWithoutPolling()
     m_dm->styleChoice().setIndex(2);
 
     QVERIFY(find<QCheckBox>(QStringLiteral("CbUseLED"))->isChecked());
-    QCOMPARE(display->text(), QStringLiteral("Display on: pages are sent to the sign"));
+    QCOMPARE(display->text(), QStringLiteral("Display on: nothing sent to the sign yet"));
     QCOMPARE(find<QSpinBox>(QStringLiteral("SeRows"))->value(), 8);
     QCOMPARE(find<QLabel>(QStringLiteral("StatusHost"))->text(), QStringLiteral("Following the recorder POOLSIDE-2"));
     QCOMPARE(find<QLabel>(QStringLiteral("StatusAddress"))->text(),
-             QStringLiteral("Sign: 127.0.0.1 port %1 (Wired)").arg(m_wiredSign->serverPort()));
+             QStringLiteral("Sign: 127.0.0.1 port %1 (Wired)").arg(m_wiredSign->port()));
     QVERIFY(find<QAbstractButton>(QStringLiteral("RgpStyle_2"))->isChecked());
 }
 
@@ -449,6 +452,73 @@ void TestMainWindow::errorsCollapseInThePanel()
         m_dm->errors().report(QStringLiteral("error %1").arg(i));
     QCOMPARE(panel->rowCount(), ErrorPanel::MaxRows);
     QCOMPARE(panel->text(0), QStringLiteral("error %1").arg(ErrorPanel::MaxRows + 19));
+}
+
+// The sign's state in the status line and the title, in colour, as it changes with a sign on loopback.
+void TestMainWindow::signStateAtAGlance()
+{
+    start();
+    auto *line = find<QLabel>(QStringLiteral("StatusDisplay"));
+    const QString version = QStringLiteral("Lumenboard v ") + m_dm->state().VersionText;
+    // The window under a title bar holding its title, as a task bar would show it.
+    const auto shot = [this](const char *state) {
+        QDir().mkpath(TestSupport::buildPath(QStringLiteral("screenshots")));
+        const bool french = m_dm->localisation().language() == InterfaceLanguage::French;
+        // New texts re-lay the window out through posted events, level by level.
+        for (int level = 0; level < 8; ++level)
+            QCoreApplication::processEvents();
+        const QPixmap client = m_window->grab();
+        QImage image(client.width(), client.height() + 24, QImage::Format_RGB32);
+        image.fill(QColor(0xde, 0xde, 0xde));
+        QPainter painter(&image);
+        painter.drawText(QRect(8, 0, client.width() - 16, 24), Qt::AlignVCenter, m_window->windowTitle());
+        painter.drawPixmap(0, 24, client);
+        image.save(TestSupport::buildPath(
+            QStringLiteral("screenshots/tst_mainwindow_sign_%1_%2.png")
+                .arg(QLatin1String(state), french ? QStringLiteral("fr") : QStringLiteral("en"))));
+    };
+    const auto inBothLanguages = [&](const char *state) {
+        shot(state);
+        m_dm->localisation().setLanguage(InterfaceLanguage::French);
+        shot(state);
+        const QString french = line->text();
+        m_dm->localisation().setLanguage(InterfaceLanguage::English);
+        return french;
+    };
+
+    QCOMPARE(line->text(), QStringLiteral("Display off: nothing reaches the sign"));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – display off"));
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#a04800")));
+    QCOMPARE(inBothLanguages("off"), QStringLiteral("Affichage désactivé : rien n'arrive au panneau"));
+
+    find<QCheckBox>(QStringLiteral("CbUseLED"))->click();
+    QCOMPARE(line->text(), QStringLiteral("Display on: nothing sent to the sign yet"));
+    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("PAGE")});
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign answering: last packet delivered at ")),
+                             10000);
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign answering"));
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#00701a")));
+    QVERIFY(inBothLanguages("answering").startsWith(QStringLiteral("Le panneau répond : dernier paquet remis à ")));
+
+    m_wifiSign->stop();
+    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("LOST")});
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign not answering since ")), 10000);
+    const QString since = m_dm->signStatus().since().toString(QStringLiteral("HH:mm:ss"));
+    QCOMPARE(line->text(),
+             QStringLiteral("Sign not answering since %1 (lost packets: 1): cannot send to the sign at 127.0.0.1:%2: "
+                            "Connection refused")
+                 .arg(since)
+                 .arg(m_wifiSign->port()));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign not answering since ") + since);
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#b00000")));
+    // The console's "status" prints the same line.
+    QVERIFY(Console(*m_dm, *m_controls).status().contains(line->text()));
+    QVERIFY(inBothLanguages("not_answering")
+                .startsWith(
+                    QStringLiteral("Le panneau ne répond plus depuis %1 (paquets perdus : 1) : impossible d'envoyer "
+                                   "au panneau 127.0.0.1:")
+                        .arg(since)));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign not answering since ") + since);
 }
 
 void TestMainWindow::initialisationShowsBusyAndProgress()

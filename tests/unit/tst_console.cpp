@@ -257,7 +257,8 @@ void TestConsole::sessionDrivesTheControls()
     QVERIFY(state.selectedHost().isEmpty());
 
     const QStringList status = run(s, QStringLiteral("status"));
-    QCOMPARE(status.size(), 14);
+    QCOMPARE(status.size(), 15);
+    QVERIFY(status.contains(s.dm->signStatus().text()));
     for (const char *line :
          {"style 2 (dual events)", "brightness 5 (Low) colour 373737", "display on", "port wired", "interval 300 ms",
           "memory 12", "textfile 7", "half a", "logo on (initialised: yes)", "host all", "text file running: C"})

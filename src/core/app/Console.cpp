@@ -328,6 +328,7 @@ QStringList Console::status() const
             .arg(s.lumIndex())
             .arg(levelName(s.lumIndex()), ConsoleCommand::printable(s.BrightnessColour)),
         QStringLiteral("display ") + onOff(s.useDisplay()),
+        m_dm.signStatus().text(),
         QStringLiteral("log ") + onOff(s.loggingOn())
             + (s.loggingOn() ? QStringLiteral(" (") + s.LogFileName + u')' : QString()),
         QStringLiteral("port %1 (%2:%3)")

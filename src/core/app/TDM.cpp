@@ -23,6 +23,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_options(options)
     , m_signLink(options.signTimeoutMs)
     , m_signOutput(m_state, m_outputQueue, m_log, m_signLink)
+    , m_signRecovery(m_signModel, m_outputQueue)
     , m_pageWriter(m_state, m_outputQueue)
     , m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter})
     , m_styleChoice(m_state, m_boards)
@@ -35,6 +36,13 @@ TDM::TDM(const StartOptions &options, QObject *parent)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
+    connect(&m_signLink, &SignTransport::sent, &m_signStatus, &SignStatus::packetDelivered);
+    connect(&m_signLink, &SignTransport::failed, &m_signStatus, &SignStatus::packetLost);
+    connect(&m_signStatus, &SignStatus::answeringAgain, this, [this] { m_signRecovery.resend(); });
+    connect(&m_state, &SharedState::changed, this, [this](SharedState::Key key) {
+        if (key == SharedState::Key::UseDisplay)
+            m_signStatus.setDisplayOn(m_state.useDisplay());
+    });
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);

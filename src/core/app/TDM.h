@@ -11,6 +11,8 @@
 #include "display/PageWriter.h"
 #include "display/SignModel.h"
 #include "display/SignOutput.h"
+#include "display/SignRecovery.h"
+#include "display/SignStatus.h"
 #include "display/TcpSignLink.h"
 #include "net/HostChoice.h"
 #include "net/HostScan.h"
@@ -68,6 +70,7 @@ public:
     PageWriter &pageWriter() { return m_pageWriter; }
     SignOutput &signOutput() { return m_signOutput; }
     SignModel &signModel() { return m_signModel; }
+    SignStatus &signStatus() { return m_signStatus; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
     HostScan &hostScan() { return m_hostScan; }
@@ -97,6 +100,8 @@ private:
     TcpSignLink m_signLink;
     SignOutput m_signOutput;
     SignModel m_signModel;
+    SignStatus m_signStatus;
+    SignRecovery m_signRecovery;
     PageWriter m_pageWriter;
     SortedStringList m_UpdateQueue;
     SortedStringList m_HostList;

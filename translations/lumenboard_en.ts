@@ -671,5 +671,9 @@
         <source>display off</source>
         <translation>display off</translation>
     </message>
+    <message id="IDS_4140">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 </TS>

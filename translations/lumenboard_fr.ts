@@ -671,5 +671,9 @@
         <source>display off</source>
         <translation>affichage désactivé</translation>
     </message>
+    <message id="IDS_4140">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
 </context>
 </TS>

@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 // Receives what the window asks the desktop to open, instead of the desktop.
@@ -58,6 +61,7 @@ private slots:
     void recaptions_data();
     void recaptions();
     void errorsCollapseInThePanel();
+    void errorListHoldsOneRowPerFaultInEitherLanguage();
     void signStateAtAGlance();
     void initialisationShowsBusyAndProgress();
     void controlsFitTheirAreaInBothLanguages();
@@ -452,6 +456,43 @@ void TestMainWindow::errorsCollapseInThePanel()
         m_dm->errors().report(QStringLiteral("error %1").arg(i));
     QCOMPARE(panel->rowCount(), ErrorPanel::MaxRows);
     QCOMPARE(panel->text(0), QStringLiteral("error %1").arg(ErrorPanel::MaxRows + 19));
+}
+
+void TestMainWindow::errorListHoldsOneRowPerFaultInEitherLanguage()
+{
+    start();
+    auto *panel = find<ErrorPanel>(QStringLiteral("ErrorPanel"));
+    auto *list = find<QTreeWidget>(QStringLiteral("ErrorList"));
+    const auto fault = [] { return qtTrId("IDS_4101").arg(QStringLiteral("127.0.0.1:10001")).arg(2000); };
+    const QString english = QStringLiteral("the sign at 127.0.0.1:10001 did not take the packet within 2000 ms");
+    const QString french = QStringLiteral("le panneau 127.0.0.1:10001 n'a pas reçu le paquet en 2000 ms");
+    m_dm->errors().report(fault());
+    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    QCOMPARE(panel->text(0), french);
+    m_dm->errors().report(fault());
+    QCOMPARE(fault(), french);
+    QCOMPARE(panel->rowCount(), 1);
+    QCOMPARE(panel->count(0), 2);
+    m_dm->localisation().setLanguage(InterfaceLanguage::English);
+    QCOMPARE(panel->text(0), english);
+
+    // The whole of a long error reads in the list: it wraps, and its tooltip holds it.
+    const QString longError = QStringLiteral("a long error text ").repeated(20).trimmed();
+    m_dm->errors().report(longError);
+    QTreeWidgetItem *top = list->topLevelItem(0);
+    QCOMPARE(top->toolTip(ErrorPanel::TextColumn), longError);
+    QTRY_VERIFY(list->visualItemRect(top).height() >= 3 * list->fontMetrics().height());
+
+    // Rows copy with the keyboard: the selected ones, time, count and text.
+    list->setFocus();
+    list->topLevelItem(1)->setSelected(true);
+    QTest::keySequence(list, QKeySequence::Copy);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\t2\t") + QRegularExpression::escape(english) + u'$')
+            .match(copied)
+            .hasMatch(),
+        qPrintable(copied));
 }
 
 // The sign's state in the status line and the title, in colour, as it changes with a sign on loopback.

@@ -1,5 +1,7 @@
 #include "SignStatus.h"
 
+#include "base/TextCatalogue.h"
+
 namespace {
 
 QString clockTime(const QDateTime &moment)
@@ -60,7 +62,11 @@ QString SignStatus::text() const
         return qtTrId("IDS_4111").arg(clockTime(m_since));
     case State::NotAnswering:
         //% "Sign not answering since %1 (lost packets: %2): %3"
-        return qtTrId("IDS_4112").arg(clockTime(m_since)).arg(m_lostSinceAnswering).arg(m_cause);
+        // The cause came in the language of its moment; it reads in today's.
+        return qtTrId("IDS_4112")
+            .arg(clockTime(m_since))
+            .arg(m_lostSinceAnswering)
+            .arg(TextCatalogue::instance().retranslated(m_cause));
     }
     //% "Display off: nothing reaches the sign"
     return qtTrId("IDS_3562");

@@ -671,6 +671,14 @@
         <source>display off</source>
         <translation>display off</translation>
     </message>
+    <message id="IDS_4120">
+        <source>Cannot write the log &quot;%1&quot;: %2</source>
+        <translation>Cannot write the log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_4121">
+        <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
+        <translation>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</translation>
+    </message>
     <message id="IDS_4140">
         <source>Copy</source>
         <translation>Copy</translation>

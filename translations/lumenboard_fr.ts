@@ -671,6 +671,14 @@
         <source>display off</source>
         <translation>affichage désactivé</translation>
     </message>
+    <message id="IDS_4120">
+        <source>Cannot write the log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire dans le journal « %1 » : %2</translation>
+    </message>
+    <message id="IDS_4121">
+        <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
+        <translation>Le journal « %1 » a été supprimé ou remplacé en cours d&apos;utilisation ; il est rouvert</translation>
+    </message>
     <message id="IDS_4140">
         <source>Copy</source>
         <translation>Copier</translation>

@@ -36,6 +36,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
+    connect(&m_log, &PacketLog::failed, &m_errors, &ErrorReport::report);
     connect(&m_signLink, &SignTransport::sent, &m_signStatus, &SignStatus::packetDelivered);
     connect(&m_signLink, &SignTransport::failed, &m_signStatus, &SignStatus::packetLost);
     connect(&m_signStatus, &SignStatus::answeringAgain, this, [this] { m_signRecovery.resend(); });

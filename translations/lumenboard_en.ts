@@ -679,6 +679,34 @@
         <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
         <translation>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</translation>
     </message>
+    <message id="IDS_4130">
+        <source>Lumenboard v %1 started, data folder %2</source>
+        <translation>Lumenboard v %1 started, data folder %2</translation>
+    </message>
+    <message id="IDS_4131">
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="IDS_4132">
+        <source>The sign answers again; what it should show is sent again</source>
+        <translation>The sign answers again; what it should show is sent again</translation>
+    </message>
+    <message id="IDS_4133">
+        <source>Update %1 loaded from the recorder %2</source>
+        <translation>Update %1 loaded from the recorder %2</translation>
+    </message>
+    <message id="IDS_4134">
+        <source>Lumenboard stopped</source>
+        <translation>Lumenboard stopped</translation>
+    </message>
+    <message id="IDS_4135">
+        <source>Cannot write the event log &quot;%1&quot;: %2</source>
+        <translation>Cannot write the event log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_4136">
+        <source>Update loaded</source>
+        <translation>Update loaded</translation>
+    </message>
     <message id="IDS_4140">
         <source>Copy</source>
         <translation>Copy</translation>

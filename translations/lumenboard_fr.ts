@@ -679,6 +679,34 @@
         <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
         <translation>Le journal « %1 » a été supprimé ou remplacé en cours d&apos;utilisation ; il est rouvert</translation>
     </message>
+    <message id="IDS_4130">
+        <source>Lumenboard v %1 started, data folder %2</source>
+        <translation>Lumenboard v %1 démarré, dossier de données %2</translation>
+    </message>
+    <message id="IDS_4131">
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message id="IDS_4132">
+        <source>The sign answers again; what it should show is sent again</source>
+        <translation>Le panneau répond de nouveau ; ce qu&apos;il doit afficher lui est renvoyé</translation>
+    </message>
+    <message id="IDS_4133">
+        <source>Update %1 loaded from the recorder %2</source>
+        <translation>Mise à jour %1 chargée depuis l&apos;enregistreur %2</translation>
+    </message>
+    <message id="IDS_4134">
+        <source>Lumenboard stopped</source>
+        <translation>Lumenboard arrêté</translation>
+    </message>
+    <message id="IDS_4135">
+        <source>Cannot write the event log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire dans le journal des événements « %1 » : %2</translation>
+    </message>
+    <message id="IDS_4136">
+        <source>Update loaded</source>
+        <translation>Mise à jour chargée</translation>
+    </message>
     <message id="IDS_4140">
         <source>Copy</source>
         <translation>Copier</translation>

@@ -33,6 +33,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_transfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
     , m_listener(m_state)
+    , m_events(*this)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
@@ -92,6 +93,8 @@ void TDM::findFolders()
 void TDM::DataModuleCreate()
 {
     findFolders();
+    // From here on every report of the start-up reaches the event log too.
+    m_events.start();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
         + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
@@ -140,6 +143,7 @@ void TDM::setLoggingOn(bool on)
 
 void TDM::DataModuleDestroy()
 {
+    m_events.stop();
     if (m_state.loggingOn())
         StopLogging();
     if (!m_settingsRead)
@@ -172,6 +176,7 @@ void TDM::TableCreate(const QString &scriptFile)
 void TDM::GetUpdateFile(const QString &message)
 {
     m_state.setUpdateIdle(false);
+    m_updateMessage = message;
     const QString host = message.split(QLatin1Char('|')).value(4);
     m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLog.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "base/ErrorReport.h"
@@ -71,6 +72,7 @@ public:
     SignOutput &signOutput() { return m_signOutput; }
     SignModel &signModel() { return m_signModel; }
     SignStatus &signStatus() { return m_signStatus; }
+    EventLog &eventLog() { return m_events; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
     HostScan &hostScan() { return m_hostScan; }
@@ -80,6 +82,8 @@ public:
     UdpListener &listener() { return m_listener; }
     // When the last update was loaded; null until the first.
     QDateTime lastUpdate() const { return m_lastUpdate; }
+    // The "UPDATE" message whose file was fetched last.
+    QString updateMessage() const { return m_updateMessage; }
 
 signals:
     void updateLoaded(const QDateTime &when);
@@ -114,4 +118,6 @@ private:
     MessageIntake m_intake;
     UdpListener m_listener;
     QDateTime m_lastUpdate;
+    QString m_updateMessage;
+    EventLog m_events; // last: it listens to the parts above
 };

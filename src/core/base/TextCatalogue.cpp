@@ -89,7 +89,6 @@ void TextCatalogue::add(const QByteArray &id, const QString &text)
         return;
     entry.pattern.setPattern(QRegularExpression::anchoredPattern(pattern));
     entry.pattern.setPatternOptions(QRegularExpression::DotMatchesEverythingOption);
-    entry.pattern.optimize();
     m_templates.append(std::move(entry));
 }
 

@@ -38,6 +38,9 @@ void TestSignStatus::followsTheSends_data()
     QTest::newRow("back twice") << "dlslss" << S::Answering << 0 << 2;
     QTest::newRow("display off while not answering") << "dlf" << S::DisplayOff << 0 << 0;
     QTest::newRow("on again: not known yet") << "dlfd" << S::Waiting << 0 << 0;
+    QTest::newRow("lost, off and on, taken") << "dlfds" << S::Answering << 0 << 1;
+    QTest::newRow("a send ending after display off") << "dsfs" << S::DisplayOff << 0 << 0;
+    QTest::newRow("a loss after display off") << "dsfl" << S::DisplayOff << 0 << 0;
     QTest::newRow("on twice keeps the state") << "dsd" << S::Answering << 0 << 0;
 }
 

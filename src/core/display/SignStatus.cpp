@@ -2,6 +2,8 @@
 
 #include "base/TextCatalogue.h"
 
+#include <utility>
+
 namespace {
 
 QString clockTime(const QDateTime &moment)
@@ -27,7 +29,10 @@ void SignStatus::setDisplayOn(bool on)
 void SignStatus::packetDelivered()
 {
     ++m_delivered;
-    const bool again = m_state == State::NotAnswering;
+    // A send that ends after the display was switched off changes nothing the operator must see.
+    if (m_state == State::DisplayOff)
+        return;
+    const bool again = std::exchange(m_lostSinceDelivered, false);
     m_state = State::Answering;
     m_since = QDateTime::currentDateTime();
     m_cause.clear();
@@ -40,6 +45,9 @@ void SignStatus::packetDelivered()
 void SignStatus::packetLost(const QString &cause)
 {
     ++m_lost;
+    m_lostSinceDelivered = true;
+    if (m_state == State::DisplayOff)
+        return;
     ++m_lostSinceAnswering;
     if (m_state != State::NotAnswering) {
         m_state = State::NotAnswering;

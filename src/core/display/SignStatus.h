@@ -38,7 +38,8 @@ public:
 
 signals:
     void changed();
-    // The sign took a packet after it had lost some: what it shows may differ from what was sent.
+    // The sign took a packet after it had lost some, even with the display switched off and on between:
+    // what it shows may differ from what was sent.
     void answeringAgain();
 
 private:
@@ -46,6 +47,7 @@ private:
     QDateTime m_since;
     QString m_cause;
     int m_lostSinceAnswering = 0;
+    bool m_lostSinceDelivered = false;
     int m_delivered = 0;
     int m_lost = 0;
 };

@@ -3,90 +3,6 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name></name>
-    <message id="IDS_1001">
-        <source>NEXT</source>
-        <translation>NEXT</translation>
-    </message>
-    <message id="IDS_1002">
-        <source>EVENT</source>
-        <translation>EVENT</translation>
-    </message>
-    <message id="IDS_1003">
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message id="IDS_2001">
-        <source>Unable to locate Common Application Data folder.</source>
-        <translation>Unable to locate Common Application Data folder.</translation>
-    </message>
-    <message id="IDS_2002">
-        <source>This is a Critical Error.</source>
-        <translation>This is a Critical Error.</translation>
-    </message>
-    <message id="IDS_3001">
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message id="IDS_3800">
-        <source>The live view cannot listen on %1 port %2: %3</source>
-        <translation>The live view cannot listen on %1 port %2: %3</translation>
-    </message>
-    <message id="IDS_3801">
-        <source>Live view at %1</source>
-        <translation>Live view at %1</translation>
-    </message>
-    <message id="IDS_3802">
-        <source>Live view</source>
-        <translation>Live view</translation>
-    </message>
-    <message id="IDS_3803">
-        <source>Phones and browsers on the venue network open this address</source>
-        <translation>Phones and browsers on the venue network open this address</translation>
-    </message>
-    <message id="IDS_3900">
-        <source>Hosts</source>
-        <translation>Hosts</translation>
-    </message>
-    <message id="IDS_3901">
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message id="IDS_3902">
-        <source>&amp;Scan for Hosts</source>
-        <translation>&amp;Scan for Hosts</translation>
-    </message>
-    <message id="IDS_3903">
-        <source>Available Hosts</source>
-        <translation>Available Hosts</translation>
-    </message>
-    <message id="IDS_3904">
-        <source>Normally</source>
-        <translation>Normally</translation>
-    </message>
-    <message id="IDS_3905">
-        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
-        <translation>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</translation>
-    </message>
-    <message id="IDS_3906">
-        <source>Parallel Events</source>
-        <translation>Parallel Events</translation>
-    </message>
-    <message id="IDS_3907">
-        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
-        <translation>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</translation>
-    </message>
-    <message id="IDS_3908">
-        <source>Broadcast address:</source>
-        <translation>Broadcast address:</translation>
-    </message>
-    <message id="IDS_3910">
-        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
-        <translation>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</translation>
-    </message>
-    <message id="IDS_3911">
-        <source>Host scan: cannot send to %1 port %2: %3</source>
-        <translation>Host scan: cannot send to %1 port %2: %3</translation>
-    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Error</translation>
@@ -142,6 +58,230 @@
     <message id="board_medals">
         <source>Medal Presentation</source>
         <translation>Medal Presentation</translation>
+    </message>
+    <message id="IDS_1001">
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message id="IDS_1002">
+        <source>EVENT</source>
+        <translation>EVENT</translation>
+    </message>
+    <message id="IDS_1003">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="IDS_2001">
+        <source>Unable to locate Common Application Data folder.</source>
+        <translation>Unable to locate Common Application Data folder.</translation>
+    </message>
+    <message id="IDS_2002">
+        <source>This is a Critical Error.</source>
+        <translation>This is a Critical Error.</translation>
+    </message>
+    <message id="IDS_3001">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="IDS_3100">
+        <source>no connection to the recorder at %1 within %2 ms</source>
+        <translation>no connection to the recorder at %1 within %2 ms</translation>
+    </message>
+    <message id="IDS_3101">
+        <source>the recorder at %1 sent no answer within %2 ms</source>
+        <translation>the recorder at %1 sent no answer within %2 ms</translation>
+    </message>
+    <message id="IDS_3102">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
+        <translation>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</translation>
+    </message>
+    <message id="IDS_3103">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
+        <translation>the recorder at %1 sent nothing for %2 ms after %3 bytes</translation>
+    </message>
+    <message id="IDS_3104">
+        <source>the transfer from %1 was abandoned for a new one</source>
+        <translation>the transfer from %1 was abandoned for a new one</translation>
+    </message>
+    <message id="IDS_3105">
+        <source>cannot delete the old update file %1: %2</source>
+        <translation>cannot delete the old update file %1: %2</translation>
+    </message>
+    <message id="IDS_3106">
+        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
+        <translation>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</translation>
+    </message>
+    <message id="IDS_3107">
+        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
+        <translation>the update file from the recorder at %1 runs past the limit of %2 bytes</translation>
+    </message>
+    <message id="IDS_3108">
+        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
+        <translation>the recorder at %1 closed the connection without sending the file&apos;s length</translation>
+    </message>
+    <message id="IDS_3109">
+        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
+        <translation>the recorder at %1 closed the connection after %2 of %3 bytes</translation>
+    </message>
+    <message id="IDS_3110">
+        <source>the recorder at %1 refused the connection</source>
+        <translation>the recorder at %1 refused the connection</translation>
+    </message>
+    <message id="IDS_3111">
+        <source>the recorder&apos;s address %1 cannot be found</source>
+        <translation>the recorder&apos;s address %1 cannot be found</translation>
+    </message>
+    <message id="IDS_3112">
+        <source>the connection to the recorder at %1 failed: %2</source>
+        <translation>the connection to the recorder at %1 failed: %2</translation>
+    </message>
+    <message id="IDS_3113">
+        <source>cannot connect to the recorder at %1: %2</source>
+        <translation>cannot connect to the recorder at %1: %2</translation>
+    </message>
+    <message id="IDS_3114">
+        <source>cannot write the update file %1: %2</source>
+        <translation>cannot write the update file %1: %2</translation>
+    </message>
+    <message id="IDS_3120">
+        <source>no answer from the sign at %1 within %2 ms</source>
+        <translation>no answer from the sign at %1 within %2 ms</translation>
+    </message>
+    <message id="IDS_3122">
+        <source>cannot send to the sign at %1: %2</source>
+        <translation>cannot send to the sign at %1: %2</translation>
+    </message>
+    <message id="IDS_3130">
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>Cannot listen on UDP port %1: %2</translation>
+    </message>
+    <message id="IDS_3131">
+        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
+        <translation>SLCONFIG style &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message id="IDS_3150">
+        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the logo file &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3151">
+        <source>Cannot open the log &quot;%1&quot;: %2</source>
+        <translation>Cannot open the log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3160">
+        <source>Update refused, result row %1: %2</source>
+        <translation>Update refused, result row %1: %2</translation>
+    </message>
+    <message id="IDS_3161">
+        <source>Update refused, field %1: %2</source>
+        <translation>Update refused, field %1: %2</translation>
+    </message>
+    <message id="IDS_3162">
+        <source>Cannot write the script file %1: %2</source>
+        <translation>Cannot write the script file %1: %2</translation>
+    </message>
+    <message id="IDS_3163">
+        <source>SQL statement failed (%1): %2</source>
+        <translation>SQL statement failed (%1): %2</translation>
+    </message>
+    <message id="IDS_3164">
+        <source>Cannot begin a transaction: %1</source>
+        <translation>Cannot begin a transaction: %1</translation>
+    </message>
+    <message id="IDS_3165">
+        <source>Cannot commit a transaction: %1</source>
+        <translation>Cannot commit a transaction: %1</translation>
+    </message>
+    <message id="IDS_3166">
+        <source>Cannot open the database %1: %2</source>
+        <translation>Cannot open the database %1: %2</translation>
+    </message>
+    <message id="IDS_3167">
+        <source>The board database is not open</source>
+        <translation>The board database is not open</translation>
+    </message>
+    <message id="IDS_3168">
+        <source>Cannot read the table script %1: %2</source>
+        <translation>Cannot read the table script %1: %2</translation>
+    </message>
+    <message id="IDS_3169">
+        <source>Table script %1 on %2: %3</source>
+        <translation>Table script %1 on %2: %3</translation>
+    </message>
+    <message id="IDS_3170">
+        <source>TempResult holds list rows, not a board record</source>
+        <translation>TempResult holds list rows, not a board record</translation>
+    </message>
+    <message id="IDS_3171">
+        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
+        <translation>Update refused: the first line has no end mark &quot;|^&quot;</translation>
+    </message>
+    <message id="IDS_3172">
+        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
+        <translation>Update refused: the first line has %1 fields, at least %2 are needed</translation>
+    </message>
+    <message id="IDS_3173">
+        <source>Cannot read the update file %1: %2</source>
+        <translation>Cannot read the update file %1: %2</translation>
+    </message>
+    <message id="IDS_3174">
+        <source>The update file %1 is empty</source>
+        <translation>The update file %1 is empty</translation>
+    </message>
+    <message id="IDS_3175">
+        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
+        <translation>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</translation>
+    </message>
+    <message id="IDS_3176">
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message id="IDS_3177">
+        <source>a decimal number</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message id="IDS_3178">
+        <source>True or False</source>
+        <translation>True or False</translation>
+    </message>
+    <message id="IDS_3179">
+        <source>Incomplete statement at the end: %1</source>
+        <translation>Incomplete statement at the end: %1</translation>
+    </message>
+    <message id="IDS_3190">
+        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the settings file &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3191">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_3192">
+        <source>%1 (repeated %2 more times)</source>
+        <translation>%1 (repeated %2 more times)</translation>
+    </message>
+    <message id="IDS_3200">
+        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
+        <translation>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message id="IDS_3201">
+        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
+        <translation>CLOCK message ignored: the %1 %2 is not between 0 and %3.</translation>
+    </message>
+    <message id="IDS_3202">
+        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
+        <translation>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</translation>
+    </message>
+    <message id="IDS_3203">
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message id="IDS_3204">
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message id="IDS_3205">
+        <source>second</source>
+        <translation>second</translation>
     </message>
     <message id="IDS_3500">
         <source>ScoreBoard Style</source>
@@ -323,10 +463,6 @@
         <source>Initialising the sign: %v of %m packets</source>
         <translation>Initialising the sign: %v of %m packets</translation>
     </message>
-    <message id="IDS_3561">
-        <source>Display on: pages are sent to the sign</source>
-        <translation>Display on: pages are sent to the sign</translation>
-    </message>
     <message id="IDS_3562">
         <source>Display off: nothing reaches the sign</source>
         <translation>Display off: nothing reaches the sign</translation>
@@ -403,209 +539,65 @@
         <source>The display &quot;%1&quot; cannot be opened: running without windows.</source>
         <translation>The display &quot;%1&quot; cannot be opened: running without windows.</translation>
     </message>
-    <message id="IDS_3100">
-        <source>no connection to the recorder at %1 within %2 ms</source>
-        <translation>no connection to the recorder at %1 within %2 ms</translation>
+    <message id="IDS_3800">
+        <source>The live view cannot listen on %1 port %2: %3</source>
+        <translation>The live view cannot listen on %1 port %2: %3</translation>
     </message>
-    <message id="IDS_3101">
-        <source>the recorder at %1 sent no answer within %2 ms</source>
-        <translation>the recorder at %1 sent no answer within %2 ms</translation>
+    <message id="IDS_3801">
+        <source>Live view at %1</source>
+        <translation>Live view at %1</translation>
     </message>
-    <message id="IDS_3102">
-        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
-        <translation>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</translation>
+    <message id="IDS_3802">
+        <source>Live view</source>
+        <translation>Live view</translation>
     </message>
-    <message id="IDS_3103">
-        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
-        <translation>the recorder at %1 sent nothing for %2 ms after %3 bytes</translation>
+    <message id="IDS_3803">
+        <source>Phones and browsers on the venue network open this address</source>
+        <translation>Phones and browsers on the venue network open this address</translation>
     </message>
-    <message id="IDS_3104">
-        <source>the transfer from %1 was abandoned for a new one</source>
-        <translation>the transfer from %1 was abandoned for a new one</translation>
+    <message id="IDS_3900">
+        <source>Hosts</source>
+        <translation>Hosts</translation>
     </message>
-    <message id="IDS_3105">
-        <source>cannot delete the old update file %1: %2</source>
-        <translation>cannot delete the old update file %1: %2</translation>
+    <message id="IDS_3901">
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
     </message>
-    <message id="IDS_3106">
-        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
-        <translation>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</translation>
+    <message id="IDS_3902">
+        <source>&amp;Scan for Hosts</source>
+        <translation>&amp;Scan for Hosts</translation>
     </message>
-    <message id="IDS_3107">
-        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
-        <translation>the update file from the recorder at %1 runs past the limit of %2 bytes</translation>
+    <message id="IDS_3903">
+        <source>Available Hosts</source>
+        <translation>Available Hosts</translation>
     </message>
-    <message id="IDS_3108">
-        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
-        <translation>the recorder at %1 closed the connection without sending the file&apos;s length</translation>
+    <message id="IDS_3904">
+        <source>Normally</source>
+        <translation>Normally</translation>
     </message>
-    <message id="IDS_3109">
-        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
-        <translation>the recorder at %1 closed the connection after %2 of %3 bytes</translation>
+    <message id="IDS_3905">
+        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
+        <translation>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</translation>
     </message>
-    <message id="IDS_3110">
-        <source>the recorder at %1 refused the connection</source>
-        <translation>the recorder at %1 refused the connection</translation>
+    <message id="IDS_3906">
+        <source>Parallel Events</source>
+        <translation>Parallel Events</translation>
     </message>
-    <message id="IDS_3111">
-        <source>the recorder&apos;s address %1 cannot be found</source>
-        <translation>the recorder&apos;s address %1 cannot be found</translation>
+    <message id="IDS_3907">
+        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
+        <translation>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</translation>
     </message>
-    <message id="IDS_3112">
-        <source>the connection to the recorder at %1 failed: %2</source>
-        <translation>the connection to the recorder at %1 failed: %2</translation>
+    <message id="IDS_3908">
+        <source>Broadcast address:</source>
+        <translation>Broadcast address:</translation>
     </message>
-    <message id="IDS_3113">
-        <source>cannot connect to the recorder at %1: %2</source>
-        <translation>cannot connect to the recorder at %1: %2</translation>
+    <message id="IDS_3910">
+        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
+        <translation>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</translation>
     </message>
-    <message id="IDS_3114">
-        <source>cannot write the update file %1: %2</source>
-        <translation>cannot write the update file %1: %2</translation>
-    </message>
-    <message id="IDS_3120">
-        <source>no answer from the sign at %1 within %2 ms</source>
-        <translation>no answer from the sign at %1 within %2 ms</translation>
-    </message>
-    <message id="IDS_3121">
-        <source>the sign at %1 closed the connection early</source>
-        <translation>the sign at %1 closed the connection early</translation>
-    </message>
-    <message id="IDS_3122">
-        <source>cannot send to the sign at %1: %2</source>
-        <translation>cannot send to the sign at %1: %2</translation>
-    </message>
-    <message id="IDS_3130">
-        <source>Cannot listen on UDP port %1: %2</source>
-        <translation>Cannot listen on UDP port %1: %2</translation>
-    </message>
-    <message id="IDS_3131">
-        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
-        <translation>SLCONFIG style &quot;%1&quot; is not a number.</translation>
-    </message>
-    <message id="IDS_3150">
-        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
-        <translation>Cannot read the logo file &quot;%1&quot;: %2</translation>
-    </message>
-    <message id="IDS_3151">
-        <source>Cannot open the log &quot;%1&quot;: %2</source>
-        <translation>Cannot open the log &quot;%1&quot;: %2</translation>
-    </message>
-    <message id="IDS_3160">
-        <source>Update refused, result row %1: %2</source>
-        <translation>Update refused, result row %1: %2</translation>
-    </message>
-    <message id="IDS_3161">
-        <source>Update refused, field %1: %2</source>
-        <translation>Update refused, field %1: %2</translation>
-    </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Cannot write the script file %1: %2</translation>
-    </message>
-    <message id="IDS_3163">
-        <source>SQL statement failed (%1): %2</source>
-        <translation>SQL statement failed (%1): %2</translation>
-    </message>
-    <message id="IDS_3164">
-        <source>Cannot begin a transaction: %1</source>
-        <translation>Cannot begin a transaction: %1</translation>
-    </message>
-    <message id="IDS_3165">
-        <source>Cannot commit a transaction: %1</source>
-        <translation>Cannot commit a transaction: %1</translation>
-    </message>
-    <message id="IDS_3166">
-        <source>Cannot open the database %1: %2</source>
-        <translation>Cannot open the database %1: %2</translation>
-    </message>
-    <message id="IDS_3167">
-        <source>The board database is not open</source>
-        <translation>The board database is not open</translation>
-    </message>
-    <message id="IDS_3168">
-        <source>Cannot read the table script %1: %2</source>
-        <translation>Cannot read the table script %1: %2</translation>
-    </message>
-    <message id="IDS_3169">
-        <source>Table script %1 on %2: %3</source>
-        <translation>Table script %1 on %2: %3</translation>
-    </message>
-    <message id="IDS_3170">
-        <source>TempResult holds list rows, not a board record</source>
-        <translation>TempResult holds list rows, not a board record</translation>
-    </message>
-    <message id="IDS_3171">
-        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
-        <translation>Update refused: the first line has no end mark &quot;|^&quot;</translation>
-    </message>
-    <message id="IDS_3172">
-        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
-        <translation>Update refused: the first line has %1 fields, at least %2 are needed</translation>
-    </message>
-    <message id="IDS_3173">
-        <source>Cannot read the update file %1: %2</source>
-        <translation>Cannot read the update file %1: %2</translation>
-    </message>
-    <message id="IDS_3174">
-        <source>The update file %1 is empty</source>
-        <translation>The update file %1 is empty</translation>
-    </message>
-    <message id="IDS_3175">
-        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
-        <translation>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</translation>
-    </message>
-    <message id="IDS_3176">
-        <source>an integer</source>
-        <translation>an integer</translation>
-    </message>
-    <message id="IDS_3177">
-        <source>a decimal number</source>
-        <translation>a decimal number</translation>
-    </message>
-    <message id="IDS_3178">
-        <source>True or False</source>
-        <translation>True or False</translation>
-    </message>
-    <message id="IDS_3179">
-        <source>Incomplete statement at the end: %1</source>
-        <translation>Incomplete statement at the end: %1</translation>
-    </message>
-    <message id="IDS_3190">
-        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
-        <translation>Cannot read the settings file &quot;%1&quot;: %2</translation>
-    </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
-        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
-    </message>
-    <message id="IDS_3192">
-        <source>%1 (repeated %2 more times)</source>
-        <translation>%1 (repeated %2 more times)</translation>
-    </message>
-    <message id="IDS_3200">
-        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
-        <translation>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message id="IDS_3201">
-        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
-        <translation>CLOCK message ignored: the %1 %2 is not between 0 and %3.</translation>
-    </message>
-    <message id="IDS_3202">
-        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
-        <translation>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</translation>
-    </message>
-    <message id="IDS_3203">
-        <source>hour</source>
-        <translation>hour</translation>
-    </message>
-    <message id="IDS_3204">
-        <source>minute</source>
-        <translation>minute</translation>
-    </message>
-    <message id="IDS_3205">
-        <source>second</source>
-        <translation>second</translation>
+    <message id="IDS_3911">
+        <source>Host scan: cannot send to %1 port %2: %3</source>
+        <translation>Host scan: cannot send to %1 port %2: %3</translation>
     </message>
     <message id="IDS_3970">
         <source>More than %1 messages are waiting: new messages are dropped until the waiting ones are handled.</source>
@@ -630,6 +622,90 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
+    </message>
+    <message id="IDS_4100">
+        <source>the sign at %1 reset the connection: the packet was not taken</source>
+        <translation>the sign at %1 reset the connection: the packet was not taken</translation>
+    </message>
+    <message id="IDS_4101">
+        <source>the sign at %1 did not take the packet within %2 ms</source>
+        <translation>the sign at %1 did not take the packet within %2 ms</translation>
+    </message>
+    <message id="IDS_4102">
+        <source>the sign at %1 closed the connection before taking the whole packet</source>
+        <translation>the sign at %1 closed the connection before taking the whole packet</translation>
+    </message>
+    <message id="IDS_4103">
+        <source>the sign&apos;s address &quot;%1&quot; is not an IP address</source>
+        <translation>the sign&apos;s address &quot;%1&quot; is not an IP address</translation>
+    </message>
+    <message id="IDS_4110">
+        <source>Display on: nothing sent to the sign yet</source>
+        <translation>Display on: nothing sent to the sign yet</translation>
+    </message>
+    <message id="IDS_4111">
+        <source>Sign answering: last packet delivered at %1</source>
+        <translation>Sign answering: last packet delivered at %1</translation>
+    </message>
+    <message id="IDS_4112">
+        <source>Sign not answering since %1 (lost packets: %2): %3</source>
+        <translation>Sign not answering since %1 (lost packets: %2): %3</translation>
+    </message>
+    <message id="IDS_4113">
+        <source>display on</source>
+        <translation>display on</translation>
+    </message>
+    <message id="IDS_4114">
+        <source>sign answering</source>
+        <translation>sign answering</translation>
+    </message>
+    <message id="IDS_4115">
+        <source>sign not answering since %1</source>
+        <translation>sign not answering since %1</translation>
+    </message>
+    <message id="IDS_4116">
+        <source>display off</source>
+        <translation>display off</translation>
+    </message>
+    <message id="IDS_4120">
+        <source>Cannot write the log &quot;%1&quot;: %2</source>
+        <translation>Cannot write the log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_4121">
+        <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
+        <translation>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</translation>
+    </message>
+    <message id="IDS_4130">
+        <source>Lumenboard v %1 started, data folder %2</source>
+        <translation>Lumenboard v %1 started, data folder %2</translation>
+    </message>
+    <message id="IDS_4131">
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="IDS_4132">
+        <source>The sign answers again; what it should show is sent again</source>
+        <translation>The sign answers again; what it should show is sent again</translation>
+    </message>
+    <message id="IDS_4133">
+        <source>Update %1 loaded from the recorder %2</source>
+        <translation>Update %1 loaded from the recorder %2</translation>
+    </message>
+    <message id="IDS_4134">
+        <source>Lumenboard stopped</source>
+        <translation>Lumenboard stopped</translation>
+    </message>
+    <message id="IDS_4135">
+        <source>Cannot write the event log &quot;%1&quot;: %2</source>
+        <translation>Cannot write the event log &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_4136">
+        <source>Update loaded</source>
+        <translation>Update loaded</translation>
+    </message>
+    <message id="IDS_4140">
+        <source>Copy</source>
+        <translation>Copy</translation>
     </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>

@@ -3,90 +3,6 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name></name>
-    <message id="IDS_1001">
-        <source>NEXT</source>
-        <translation>PROCHAIN</translation>
-    </message>
-    <message id="IDS_1002">
-        <source>EVENT</source>
-        <translation>CONCOURS</translation>
-    </message>
-    <message id="IDS_1003">
-        <source>Next</source>
-        <translation>Prochain</translation>
-    </message>
-    <message id="IDS_2001">
-        <source>Unable to locate Common Application Data folder.</source>
-        <translation>Impossible de trouver le dossier Common Application Data.</translation>
-    </message>
-    <message id="IDS_2002">
-        <source>This is a Critical Error.</source>
-        <translation>Ceci est une erreur critique.</translation>
-    </message>
-    <message id="IDS_3001">
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message id="IDS_3800">
-        <source>The live view cannot listen on %1 port %2: %3</source>
-        <translation>La vue en direct ne peut pas écouter sur %1 port %2 : %3</translation>
-    </message>
-    <message id="IDS_3801">
-        <source>Live view at %1</source>
-        <translation>Vue en direct : %1</translation>
-    </message>
-    <message id="IDS_3802">
-        <source>Live view</source>
-        <translation>Vue en direct</translation>
-    </message>
-    <message id="IDS_3803">
-        <source>Phones and browsers on the venue network open this address</source>
-        <translation>Les téléphones et navigateurs du réseau de la piscine ouvrent cette adresse</translation>
-    </message>
-    <message id="IDS_3900">
-        <source>Hosts</source>
-        <translation>Hôtes</translation>
-    </message>
-    <message id="IDS_3901">
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message id="IDS_3902">
-        <source>&amp;Scan for Hosts</source>
-        <translation>Rechercher des hôtes</translation>
-    </message>
-    <message id="IDS_3903">
-        <source>Available Hosts</source>
-        <translation>Hôtes disponibles</translation>
-    </message>
-    <message id="IDS_3904">
-        <source>Normally</source>
-        <translation>Normalement</translation>
-    </message>
-    <message id="IDS_3905">
-        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
-        <translation>Il n&apos;est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce programme répondra à toute mise à jour via le LAN.</translation>
-    </message>
-    <message id="IDS_3906">
-        <source>Parallel Events</source>
-        <translation>Compétitions simultanées</translation>
-    </message>
-    <message id="IDS_3907">
-        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
-        <translation>Cependant, si vous lancez plus d&apos;une compétition en parallèle avec plus d&apos;une instance de Splashledger, vous devez sélectionner l&apos;hôte que ce programme doit &quot;écouter&quot;.</translation>
-    </message>
-    <message id="IDS_3908">
-        <source>Broadcast address:</source>
-        <translation>Adresse de broadcast : </translation>
-    </message>
-    <message id="IDS_3910">
-        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
-        <translation>Recherche des hôtes : « %1 » n&apos;est pas une adresse IPv4 ; aucun enregistreur ne peut répondre.</translation>
-    </message>
-    <message id="IDS_3911">
-        <source>Host scan: cannot send to %1 port %2: %3</source>
-        <translation>Recherche des hôtes : envoi impossible vers %1, port %2 : %3</translation>
-    </message>
     <message id="error_caption">
         <source>Error</source>
         <translation>Erreur</translation>
@@ -142,6 +58,230 @@
     <message id="board_medals">
         <source>Medal Presentation</source>
         <translation>Présentation des médailles</translation>
+    </message>
+    <message id="IDS_1001">
+        <source>NEXT</source>
+        <translation>PROCHAIN</translation>
+    </message>
+    <message id="IDS_1002">
+        <source>EVENT</source>
+        <translation>CONCOURS</translation>
+    </message>
+    <message id="IDS_1003">
+        <source>Next</source>
+        <translation>Prochain</translation>
+    </message>
+    <message id="IDS_2001">
+        <source>Unable to locate Common Application Data folder.</source>
+        <translation>Impossible de trouver le dossier Common Application Data.</translation>
+    </message>
+    <message id="IDS_2002">
+        <source>This is a Critical Error.</source>
+        <translation>Ceci est une erreur critique.</translation>
+    </message>
+    <message id="IDS_3001">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="IDS_3100">
+        <source>no connection to the recorder at %1 within %2 ms</source>
+        <translation>pas de connexion à l&apos;enregistreur %1 en %2 ms</translation>
+    </message>
+    <message id="IDS_3101">
+        <source>the recorder at %1 sent no answer within %2 ms</source>
+        <translation>l&apos;enregistreur %1 n&apos;a pas répondu en %2 ms</translation>
+    </message>
+    <message id="IDS_3102">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
+        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets sur %4</translation>
+    </message>
+    <message id="IDS_3103">
+        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
+        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets</translation>
+    </message>
+    <message id="IDS_3104">
+        <source>the transfer from %1 was abandoned for a new one</source>
+        <translation>le transfert depuis %1 a été abandonné au profit d&apos;un nouveau</translation>
+    </message>
+    <message id="IDS_3105">
+        <source>cannot delete the old update file %1: %2</source>
+        <translation>impossible de supprimer l&apos;ancien fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3106">
+        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
+        <translation>l&apos;enregistreur %1 a annoncé un fichier de mise à jour de %2 octets, au-delà de la limite de %3 octets</translation>
+    </message>
+    <message id="IDS_3107">
+        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
+        <translation>le fichier de mise à jour de l&apos;enregistreur %1 dépasse la limite de %2 octets</translation>
+    </message>
+    <message id="IDS_3108">
+        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
+        <translation>l&apos;enregistreur %1 a fermé la connexion sans envoyer la taille du fichier</translation>
+    </message>
+    <message id="IDS_3109">
+        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
+        <translation>l&apos;enregistreur %1 a fermé la connexion après %2 octets sur %3</translation>
+    </message>
+    <message id="IDS_3110">
+        <source>the recorder at %1 refused the connection</source>
+        <translation>l&apos;enregistreur %1 a refusé la connexion</translation>
+    </message>
+    <message id="IDS_3111">
+        <source>the recorder&apos;s address %1 cannot be found</source>
+        <translation>l&apos;adresse de l&apos;enregistreur %1 est introuvable</translation>
+    </message>
+    <message id="IDS_3112">
+        <source>the connection to the recorder at %1 failed: %2</source>
+        <translation>la connexion à l&apos;enregistreur %1 a échoué : %2</translation>
+    </message>
+    <message id="IDS_3113">
+        <source>cannot connect to the recorder at %1: %2</source>
+        <translation>impossible de se connecter à l&apos;enregistreur %1 : %2</translation>
+    </message>
+    <message id="IDS_3114">
+        <source>cannot write the update file %1: %2</source>
+        <translation>impossible d&apos;écrire le fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3120">
+        <source>no answer from the sign at %1 within %2 ms</source>
+        <translation>pas de réponse du panneau %1 en %2 ms</translation>
+    </message>
+    <message id="IDS_3122">
+        <source>cannot send to the sign at %1: %2</source>
+        <translation>impossible d&apos;envoyer au panneau %1 : %2</translation>
+    </message>
+    <message id="IDS_3130">
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>Impossible d&apos;écouter sur le port UDP %1 : %2</translation>
+    </message>
+    <message id="IDS_3131">
+        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
+        <translation>Le style « %1 » du message SLCONFIG n&apos;est pas un nombre.</translation>
+    </message>
+    <message id="IDS_3150">
+        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier du logo « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3151">
+        <source>Cannot open the log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le journal « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3160">
+        <source>Update refused, result row %1: %2</source>
+        <translation>Mise à jour refusée, ligne de résultat %1 : %2</translation>
+    </message>
+    <message id="IDS_3161">
+        <source>Update refused, field %1: %2</source>
+        <translation>Mise à jour refusée, champ %1 : %2</translation>
+    </message>
+    <message id="IDS_3162">
+        <source>Cannot write the script file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de script %1 : %2</translation>
+    </message>
+    <message id="IDS_3163">
+        <source>SQL statement failed (%1): %2</source>
+        <translation>Échec de l&apos;instruction SQL (%1) : %2</translation>
+    </message>
+    <message id="IDS_3164">
+        <source>Cannot begin a transaction: %1</source>
+        <translation>Impossible de commencer une transaction : %1</translation>
+    </message>
+    <message id="IDS_3165">
+        <source>Cannot commit a transaction: %1</source>
+        <translation>Impossible de valider une transaction : %1</translation>
+    </message>
+    <message id="IDS_3166">
+        <source>Cannot open the database %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
+    </message>
+    <message id="IDS_3167">
+        <source>The board database is not open</source>
+        <translation>La base de données du tableau n&apos;est pas ouverte</translation>
+    </message>
+    <message id="IDS_3168">
+        <source>Cannot read the table script %1: %2</source>
+        <translation>Impossible de lire le script de table %1 : %2</translation>
+    </message>
+    <message id="IDS_3169">
+        <source>Table script %1 on %2: %3</source>
+        <translation>Script de table %1 sur %2 : %3</translation>
+    </message>
+    <message id="IDS_3170">
+        <source>TempResult holds list rows, not a board record</source>
+        <translation>TempResult contient des lignes de classement, pas un enregistrement de tableau</translation>
+    </message>
+    <message id="IDS_3171">
+        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
+        <translation>Mise à jour refusée : la première ligne n&apos;a pas de marque de fin « |^ »</translation>
+    </message>
+    <message id="IDS_3172">
+        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
+        <translation>Mise à jour refusée : la première ligne a %1 champs, il en faut au moins %2</translation>
+    </message>
+    <message id="IDS_3173">
+        <source>Cannot read the update file %1: %2</source>
+        <translation>Impossible de lire le fichier de mise à jour %1 : %2</translation>
+    </message>
+    <message id="IDS_3174">
+        <source>The update file %1 is empty</source>
+        <translation>Le fichier de mise à jour %1 est vide</translation>
+    </message>
+    <message id="IDS_3175">
+        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
+        <translation>Impossible de convertir « %1 » pour la colonne « %2 » (%3)</translation>
+    </message>
+    <message id="IDS_3176">
+        <source>an integer</source>
+        <translation>un nombre entier attendu</translation>
+    </message>
+    <message id="IDS_3177">
+        <source>a decimal number</source>
+        <translation>un nombre décimal attendu</translation>
+    </message>
+    <message id="IDS_3178">
+        <source>True or False</source>
+        <translation>True ou False attendu</translation>
+    </message>
+    <message id="IDS_3179">
+        <source>Incomplete statement at the end: %1</source>
+        <translation>Instruction incomplète à la fin : %1</translation>
+    </message>
+    <message id="IDS_3190">
+        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier de paramètres « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3191">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
+    </message>
+    <message id="IDS_3192">
+        <source>%1 (repeated %2 more times)</source>
+        <translation>%1 (répété encore %2 fois)</translation>
+    </message>
+    <message id="IDS_3200">
+        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
+        <translation>Message CLOCK ignoré : %1 « %2 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message id="IDS_3201">
+        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
+        <translation>Message CLOCK ignoré : %1 %2 n&apos;est pas comprise entre 0 et %3.</translation>
+    </message>
+    <message id="IDS_3202">
+        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
+        <translation>Message CLOCK ignoré : il a %1 champs, il en faut %2 (heure, minute, seconde et légende dans les champs 3 à 6) : %3</translation>
+    </message>
+    <message id="IDS_3203">
+        <source>hour</source>
+        <translation>l&apos;heure</translation>
+    </message>
+    <message id="IDS_3204">
+        <source>minute</source>
+        <translation>la minute</translation>
+    </message>
+    <message id="IDS_3205">
+        <source>second</source>
+        <translation>la seconde</translation>
     </message>
     <message id="IDS_3500">
         <source>ScoreBoard Style</source>
@@ -323,10 +463,6 @@
         <source>Initialising the sign: %v of %m packets</source>
         <translation>Initialisation du panneau : %v paquets sur %m</translation>
     </message>
-    <message id="IDS_3561">
-        <source>Display on: pages are sent to the sign</source>
-        <translation>Affichage activé : les pages partent vers le panneau</translation>
-    </message>
     <message id="IDS_3562">
         <source>Display off: nothing reaches the sign</source>
         <translation>Affichage désactivé : rien n&apos;arrive au panneau</translation>
@@ -403,209 +539,65 @@
         <source>The display &quot;%1&quot; cannot be opened: running without windows.</source>
         <translation>Impossible d&apos;ouvrir l&apos;écran « %1 » : le programme fonctionne sans fenêtres.</translation>
     </message>
-    <message id="IDS_3100">
-        <source>no connection to the recorder at %1 within %2 ms</source>
-        <translation>pas de connexion à l&apos;enregistreur %1 en %2 ms</translation>
+    <message id="IDS_3800">
+        <source>The live view cannot listen on %1 port %2: %3</source>
+        <translation>La vue en direct ne peut pas écouter sur %1 port %2 : %3</translation>
     </message>
-    <message id="IDS_3101">
-        <source>the recorder at %1 sent no answer within %2 ms</source>
-        <translation>l&apos;enregistreur %1 n&apos;a pas répondu en %2 ms</translation>
+    <message id="IDS_3801">
+        <source>Live view at %1</source>
+        <translation>Vue en direct : %1</translation>
     </message>
-    <message id="IDS_3102">
-        <source>the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes</source>
-        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets sur %4</translation>
+    <message id="IDS_3802">
+        <source>Live view</source>
+        <translation>Vue en direct</translation>
     </message>
-    <message id="IDS_3103">
-        <source>the recorder at %1 sent nothing for %2 ms after %3 bytes</source>
-        <translation>l&apos;enregistreur %1 n&apos;a rien envoyé pendant %2 ms après %3 octets</translation>
+    <message id="IDS_3803">
+        <source>Phones and browsers on the venue network open this address</source>
+        <translation>Les téléphones et navigateurs du réseau de la piscine ouvrent cette adresse</translation>
     </message>
-    <message id="IDS_3104">
-        <source>the transfer from %1 was abandoned for a new one</source>
-        <translation>le transfert depuis %1 a été abandonné au profit d&apos;un nouveau</translation>
+    <message id="IDS_3900">
+        <source>Hosts</source>
+        <translation>Hôtes</translation>
     </message>
-    <message id="IDS_3105">
-        <source>cannot delete the old update file %1: %2</source>
-        <translation>impossible de supprimer l&apos;ancien fichier de mise à jour %1 : %2</translation>
+    <message id="IDS_3901">
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
-    <message id="IDS_3106">
-        <source>the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes</source>
-        <translation>l&apos;enregistreur %1 a annoncé un fichier de mise à jour de %2 octets, au-delà de la limite de %3 octets</translation>
+    <message id="IDS_3902">
+        <source>&amp;Scan for Hosts</source>
+        <translation>Rechercher des hôtes</translation>
     </message>
-    <message id="IDS_3107">
-        <source>the update file from the recorder at %1 runs past the limit of %2 bytes</source>
-        <translation>le fichier de mise à jour de l&apos;enregistreur %1 dépasse la limite de %2 octets</translation>
+    <message id="IDS_3903">
+        <source>Available Hosts</source>
+        <translation>Hôtes disponibles</translation>
     </message>
-    <message id="IDS_3108">
-        <source>the recorder at %1 closed the connection without sending the file&apos;s length</source>
-        <translation>l&apos;enregistreur %1 a fermé la connexion sans envoyer la taille du fichier</translation>
+    <message id="IDS_3904">
+        <source>Normally</source>
+        <translation>Normalement</translation>
     </message>
-    <message id="IDS_3109">
-        <source>the recorder at %1 closed the connection after %2 of %3 bytes</source>
-        <translation>l&apos;enregistreur %1 a fermé la connexion après %2 octets sur %3</translation>
+    <message id="IDS_3905">
+        <source>It is not necessary to select a Host above. With no selection, this program will respond to all Updates on the LAN</source>
+        <translation>Il n&apos;est pas nécessaire de sélectionner un hôte ci-dessus. Sans aucune sélection, ce programme répondra à toute mise à jour via le LAN.</translation>
     </message>
-    <message id="IDS_3110">
-        <source>the recorder at %1 refused the connection</source>
-        <translation>l&apos;enregistreur %1 a refusé la connexion</translation>
+    <message id="IDS_3906">
+        <source>Parallel Events</source>
+        <translation>Compétitions simultanées</translation>
     </message>
-    <message id="IDS_3111">
-        <source>the recorder&apos;s address %1 cannot be found</source>
-        <translation>l&apos;adresse de l&apos;enregistreur %1 est introuvable</translation>
+    <message id="IDS_3907">
+        <source>However, if you are running more than one event in parallel with more than one copy of Splashledger, you should select the Host to which this program should &apos;listen&apos;.</source>
+        <translation>Cependant, si vous lancez plus d&apos;une compétition en parallèle avec plus d&apos;une instance de Splashledger, vous devez sélectionner l&apos;hôte que ce programme doit &quot;écouter&quot;.</translation>
     </message>
-    <message id="IDS_3112">
-        <source>the connection to the recorder at %1 failed: %2</source>
-        <translation>la connexion à l&apos;enregistreur %1 a échoué : %2</translation>
+    <message id="IDS_3908">
+        <source>Broadcast address:</source>
+        <translation>Adresse de broadcast : </translation>
     </message>
-    <message id="IDS_3113">
-        <source>cannot connect to the recorder at %1: %2</source>
-        <translation>impossible de se connecter à l&apos;enregistreur %1 : %2</translation>
+    <message id="IDS_3910">
+        <source>Host scan: &quot;%1&quot; is not an IPv4 address; no recorder can answer.</source>
+        <translation>Recherche des hôtes : « %1 » n&apos;est pas une adresse IPv4 ; aucun enregistreur ne peut répondre.</translation>
     </message>
-    <message id="IDS_3114">
-        <source>cannot write the update file %1: %2</source>
-        <translation>impossible d&apos;écrire le fichier de mise à jour %1 : %2</translation>
-    </message>
-    <message id="IDS_3120">
-        <source>no answer from the sign at %1 within %2 ms</source>
-        <translation>pas de réponse du panneau %1 en %2 ms</translation>
-    </message>
-    <message id="IDS_3121">
-        <source>the sign at %1 closed the connection early</source>
-        <translation>le panneau %1 a fermé la connexion trop tôt</translation>
-    </message>
-    <message id="IDS_3122">
-        <source>cannot send to the sign at %1: %2</source>
-        <translation>impossible d&apos;envoyer au panneau %1 : %2</translation>
-    </message>
-    <message id="IDS_3130">
-        <source>Cannot listen on UDP port %1: %2</source>
-        <translation>Impossible d&apos;écouter sur le port UDP %1 : %2</translation>
-    </message>
-    <message id="IDS_3131">
-        <source>SLCONFIG style &quot;%1&quot; is not a number.</source>
-        <translation>Le style « %1 » du message SLCONFIG n&apos;est pas un nombre.</translation>
-    </message>
-    <message id="IDS_3150">
-        <source>Cannot read the logo file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier du logo « %1 » : %2</translation>
-    </message>
-    <message id="IDS_3151">
-        <source>Cannot open the log &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le journal « %1 » : %2</translation>
-    </message>
-    <message id="IDS_3160">
-        <source>Update refused, result row %1: %2</source>
-        <translation>Mise à jour refusée, ligne de résultat %1 : %2</translation>
-    </message>
-    <message id="IDS_3161">
-        <source>Update refused, field %1: %2</source>
-        <translation>Mise à jour refusée, champ %1 : %2</translation>
-    </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de script %1 : %2</translation>
-    </message>
-    <message id="IDS_3163">
-        <source>SQL statement failed (%1): %2</source>
-        <translation>Échec de l&apos;instruction SQL (%1) : %2</translation>
-    </message>
-    <message id="IDS_3164">
-        <source>Cannot begin a transaction: %1</source>
-        <translation>Impossible de commencer une transaction : %1</translation>
-    </message>
-    <message id="IDS_3165">
-        <source>Cannot commit a transaction: %1</source>
-        <translation>Impossible de valider une transaction : %1</translation>
-    </message>
-    <message id="IDS_3166">
-        <source>Cannot open the database %1: %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
-    </message>
-    <message id="IDS_3167">
-        <source>The board database is not open</source>
-        <translation>La base de données du tableau n&apos;est pas ouverte</translation>
-    </message>
-    <message id="IDS_3168">
-        <source>Cannot read the table script %1: %2</source>
-        <translation>Impossible de lire le script de table %1 : %2</translation>
-    </message>
-    <message id="IDS_3169">
-        <source>Table script %1 on %2: %3</source>
-        <translation>Script de table %1 sur %2 : %3</translation>
-    </message>
-    <message id="IDS_3170">
-        <source>TempResult holds list rows, not a board record</source>
-        <translation>TempResult contient des lignes de classement, pas un enregistrement de tableau</translation>
-    </message>
-    <message id="IDS_3171">
-        <source>Update refused: the first line has no end mark &quot;|^&quot;</source>
-        <translation>Mise à jour refusée : la première ligne n&apos;a pas de marque de fin « |^ »</translation>
-    </message>
-    <message id="IDS_3172">
-        <source>Update refused: the first line has %1 fields, at least %2 are needed</source>
-        <translation>Mise à jour refusée : la première ligne a %1 champs, il en faut au moins %2</translation>
-    </message>
-    <message id="IDS_3173">
-        <source>Cannot read the update file %1: %2</source>
-        <translation>Impossible de lire le fichier de mise à jour %1 : %2</translation>
-    </message>
-    <message id="IDS_3174">
-        <source>The update file %1 is empty</source>
-        <translation>Le fichier de mise à jour %1 est vide</translation>
-    </message>
-    <message id="IDS_3175">
-        <source>Cannot convert &quot;%1&quot; for column &quot;%2&quot; (%3)</source>
-        <translation>Impossible de convertir « %1 » pour la colonne « %2 » (%3)</translation>
-    </message>
-    <message id="IDS_3176">
-        <source>an integer</source>
-        <translation>un nombre entier attendu</translation>
-    </message>
-    <message id="IDS_3177">
-        <source>a decimal number</source>
-        <translation>un nombre décimal attendu</translation>
-    </message>
-    <message id="IDS_3178">
-        <source>True or False</source>
-        <translation>True ou False attendu</translation>
-    </message>
-    <message id="IDS_3179">
-        <source>Incomplete statement at the end: %1</source>
-        <translation>Instruction incomplète à la fin : %1</translation>
-    </message>
-    <message id="IDS_3190">
-        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier de paramètres « %1 » : %2</translation>
-    </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
-    </message>
-    <message id="IDS_3192">
-        <source>%1 (repeated %2 more times)</source>
-        <translation>%1 (répété encore %2 fois)</translation>
-    </message>
-    <message id="IDS_3200">
-        <source>CLOCK message ignored: the %1 &quot;%2&quot; is not a number.</source>
-        <translation>Message CLOCK ignoré : %1 « %2 » n&apos;est pas un nombre.</translation>
-    </message>
-    <message id="IDS_3201">
-        <source>CLOCK message ignored: the %1 %2 is not between 0 and %3.</source>
-        <translation>Message CLOCK ignoré : %1 %2 n&apos;est pas comprise entre 0 et %3.</translation>
-    </message>
-    <message id="IDS_3202">
-        <source>CLOCK message ignored: it has %1 fields, it needs %2 (hour, minute, second and caption in fields 3 to 6): %3</source>
-        <translation>Message CLOCK ignoré : il a %1 champs, il en faut %2 (heure, minute, seconde et légende dans les champs 3 à 6) : %3</translation>
-    </message>
-    <message id="IDS_3203">
-        <source>hour</source>
-        <translation>l&apos;heure</translation>
-    </message>
-    <message id="IDS_3204">
-        <source>minute</source>
-        <translation>la minute</translation>
-    </message>
-    <message id="IDS_3205">
-        <source>second</source>
-        <translation>la seconde</translation>
+    <message id="IDS_3911">
+        <source>Host scan: cannot send to %1 port %2: %3</source>
+        <translation>Recherche des hôtes : envoi impossible vers %1, port %2 : %3</translation>
     </message>
     <message id="IDS_3970">
         <source>More than %1 messages are waiting: new messages are dropped until the waiting ones are handled.</source>
@@ -630,6 +622,90 @@
     <message id="IDS_3975">
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
+    </message>
+    <message id="IDS_4100">
+        <source>the sign at %1 reset the connection: the packet was not taken</source>
+        <translation>le panneau %1 a réinitialisé la connexion : le paquet n&apos;a pas été reçu</translation>
+    </message>
+    <message id="IDS_4101">
+        <source>the sign at %1 did not take the packet within %2 ms</source>
+        <translation>le panneau %1 n&apos;a pas reçu le paquet en %2 ms</translation>
+    </message>
+    <message id="IDS_4102">
+        <source>the sign at %1 closed the connection before taking the whole packet</source>
+        <translation>le panneau %1 a fermé la connexion avant d&apos;avoir reçu tout le paquet</translation>
+    </message>
+    <message id="IDS_4103">
+        <source>the sign&apos;s address &quot;%1&quot; is not an IP address</source>
+        <translation>l&apos;adresse du panneau « %1 » n&apos;est pas une adresse IP</translation>
+    </message>
+    <message id="IDS_4110">
+        <source>Display on: nothing sent to the sign yet</source>
+        <translation>Affichage activé : rien n&apos;a encore été envoyé au panneau</translation>
+    </message>
+    <message id="IDS_4111">
+        <source>Sign answering: last packet delivered at %1</source>
+        <translation>Le panneau répond : dernier paquet remis à %1</translation>
+    </message>
+    <message id="IDS_4112">
+        <source>Sign not answering since %1 (lost packets: %2): %3</source>
+        <translation>Le panneau ne répond plus depuis %1 (paquets perdus : %2) : %3</translation>
+    </message>
+    <message id="IDS_4113">
+        <source>display on</source>
+        <translation>affichage activé</translation>
+    </message>
+    <message id="IDS_4114">
+        <source>sign answering</source>
+        <translation>le panneau répond</translation>
+    </message>
+    <message id="IDS_4115">
+        <source>sign not answering since %1</source>
+        <translation>le panneau ne répond plus depuis %1</translation>
+    </message>
+    <message id="IDS_4116">
+        <source>display off</source>
+        <translation>affichage désactivé</translation>
+    </message>
+    <message id="IDS_4120">
+        <source>Cannot write the log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire dans le journal « %1 » : %2</translation>
+    </message>
+    <message id="IDS_4121">
+        <source>The log &quot;%1&quot; was deleted or replaced while in use; it is opened again</source>
+        <translation>Le journal « %1 » a été supprimé ou remplacé en cours d&apos;utilisation ; il est rouvert</translation>
+    </message>
+    <message id="IDS_4130">
+        <source>Lumenboard v %1 started, data folder %2</source>
+        <translation>Lumenboard v %1 démarré, dossier de données %2</translation>
+    </message>
+    <message id="IDS_4131">
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message id="IDS_4132">
+        <source>The sign answers again; what it should show is sent again</source>
+        <translation>Le panneau répond de nouveau ; ce qu&apos;il doit afficher lui est renvoyé</translation>
+    </message>
+    <message id="IDS_4133">
+        <source>Update %1 loaded from the recorder %2</source>
+        <translation>Mise à jour %1 chargée depuis l&apos;enregistreur %2</translation>
+    </message>
+    <message id="IDS_4134">
+        <source>Lumenboard stopped</source>
+        <translation>Lumenboard arrêté</translation>
+    </message>
+    <message id="IDS_4135">
+        <source>Cannot write the event log &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire dans le journal des événements « %1 » : %2</translation>
+    </message>
+    <message id="IDS_4136">
+        <source>Update loaded</source>
+        <translation>Mise à jour chargée</translation>
+    </message>
+    <message id="IDS_4140">
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>

@@ -4,13 +4,15 @@
 #include <QWidget>
 
 class ErrorReport;
+class QAction;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // The errors the operator should know of, in the main window instead of a stack of boxes: one row per
-// distinct error with the time it last came and how often, the newest on top.
+// distinct fault with the time it last came and how often, the newest on top. A fault is one row whatever
+// the language it came in, and reads in the language in use; a row's whole text wraps, and rows copy.
 class ErrorPanel : public QWidget
 {
     Q_OBJECT
@@ -27,13 +29,19 @@ public:
     // Text and count of a row, the newest first.
     QString text(int row) const;
     int count(int row) const;
+    // The selected rows, or every row when none is, one line each: time, count and text apart by tabs.
+    QString copyText() const;
 
 private:
     void occurred(const QString &error);
+    void setText(QTreeWidgetItem *item, const QString &text);
+    void copy();
     void clear();
 
     QLabel *m_title;
+    QPushButton *m_copyButton;
     QPushButton *m_clear;
     QTreeWidget *m_list;
-    QHash<QString, QTreeWidgetItem *> m_rows;
+    QAction *m_copy;
+    QHash<QString, QTreeWidgetItem *> m_rows; // by the fault's key (TextCatalogue)
 };

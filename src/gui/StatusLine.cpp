@@ -31,6 +31,8 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     setFrameShape(QFrame::StyledPanel);
     m_progress->setObjectName(QStringLiteral("InitialisationProgress"));
     m_progress->setTextVisible(true);
+    // A sign that does not answer says why, which may take more than the window's width.
+    m_display->setWordWrap(true);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
@@ -45,11 +47,11 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     layout->setColumnStretch(1, 1);
 
     connect(&m_dm.state(), &SharedState::changed, this, [this](SharedState::Key key) {
-        if (key == SharedState::Key::UseDisplay || key == SharedState::Key::LANType
-            || key == SharedState::Key::SelectedHost)
+        if (key == SharedState::Key::LANType || key == SharedState::Key::SelectedHost)
             refresh();
     });
     connect(&m_dm, &TDM::updateLoaded, this, &StatusLine::refresh);
+    connect(&m_dm.signStatus(), &SignStatus::changed, this, &StatusLine::showSign);
     retranslate();
 }
 
@@ -60,19 +62,33 @@ void StatusLine::retranslate()
     refresh();
 }
 
+void StatusLine::showSign()
+{
+    const SignStatus &sign = m_dm.signStatus();
+    // The colour tells the state before the words do: red while pages are lost, amber while none is sent.
+    QString style;
+    switch (sign.state()) {
+    case SignStatus::State::DisplayOff:
+        style = QStringLiteral("color: #a04800; font-weight: bold;");
+        break;
+    case SignStatus::State::Waiting:
+        break;
+    case SignStatus::State::Answering:
+        style = QStringLiteral("color: #00701a;");
+        break;
+    case SignStatus::State::NotAnswering:
+        style = QStringLiteral("color: #b00000; font-weight: bold;");
+        break;
+    }
+    m_display->setText(sign.text());
+    m_display->setToolTip(sign.text());
+    m_display->setStyleSheet(style);
+}
+
 void StatusLine::refresh()
 {
     const SharedState &s = m_dm.state();
-    // A red word for the state in which the operator's pages go nowhere.
-    if (s.useDisplay()) {
-        //% "Display on: pages are sent to the sign"
-        m_display->setText(qtTrId("IDS_3561"));
-        m_display->setStyleSheet(QString());
-    } else {
-        //% "Display off: nothing reaches the sign"
-        m_display->setText(qtTrId("IDS_3562"));
-        m_display->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
-    }
+    showSign();
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     m_address->setText(qtTrId("IDS_3563")

@@ -6,7 +6,7 @@ class QLabel;
 class QProgressBar;
 class TDM;
 
-// What is true right now, below the window's controls: whether anything reaches the sign, the
+// What is true right now, below the window's controls: whether the sign answers, in colour, the
 // sign's address in use, the recorder followed, the last update loaded, and the initialisation's progress.
 class StatusLine : public QFrame
 {
@@ -20,6 +20,7 @@ public:
 
 private:
     void refresh();
+    void showSign();
 
     TDM &m_dm;
     QLabel *m_display;

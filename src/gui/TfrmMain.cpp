@@ -100,8 +100,10 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     connect(&controls, &MainControls::changed, this, &TfrmMain::showState);
     connect(&dm.styleChoice(), &StyleChoice::indexChanged, this, &TfrmMain::showState);
     connect(&dm.styleChoice(), &StyleChoice::enabledChanged, this, &TfrmMain::showState);
+    connect(&dm.signStatus(), &SignStatus::changed, this, &TfrmMain::showTitle);
     connect(&dm.localisation(), &Localisation::languageChanged, this, [this] {
         retranslate();
+        showTitle();
         // Re-captioning gives the address labels their design captions back.
         ShowIPAddresses();
     });
@@ -355,9 +357,16 @@ void TfrmMain::retranslate()
 
 void TfrmMain::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().VersionText);
+    showTitle();
     m_controls.FormCreate();
     showState();
+}
+
+void TfrmMain::showTitle()
+{
+    // The sign's state in the title too: the operator watches the task bar.
+    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().VersionText + QStringLiteral(" – ")
+                   + m_dm.signStatus().summary());
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

@@ -64,6 +64,7 @@ private slots:
 private:
     void FormCreate();
     void FormShow();
+    void showTitle();
     void ShowIPAddresses();
     void retranslate();
     // Every control shows the state's value; setting them from here calls no handler.

@@ -1,5 +1,7 @@
+#include "LoopbackSign.h"
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "app/Console.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
 #include "gui/ErrorPanel.h"
@@ -7,13 +9,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -21,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 // Receives what the window asks the desktop to open, instead of the desktop.
@@ -57,6 +63,8 @@ private slots:
     void recaptions_data();
     void recaptions();
     void errorsCollapseInThePanel();
+    void errorListHoldsOneRowPerFaultInEitherLanguage();
+    void signStateAtAGlance();
     void initialisationShowsBusyAndProgress();
     void controlsFitTheirAreaInBothLanguages();
 
@@ -74,8 +82,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     // The sign's two addresses point here: nothing leaves the machine.
-    std::unique_ptr<QTcpServer> m_wifiSign;
-    std::unique_ptr<QTcpServer> m_wiredSign;
+    std::unique_ptr<LoopbackSign> m_wifiSign;
+    std::unique_ptr<LoopbackSign> m_wiredSign;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<MainControls> m_controls;
     std::unique_ptr<TfrmMain> m_window;
@@ -91,10 +99,9 @@ void TestMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     TestSupport::prepareProgramFolder(m_dir->filePath(QStringLiteral("program")));
-    m_wifiSign = std::make_unique<QTcpServer>();
-    m_wiredSign = std::make_unique<QTcpServer>();
-    QVERIFY(m_wifiSign->listen(QHostAddress::LocalHost, 0));
-    QVERIFY(m_wiredSign->listen(QHostAddress::LocalHost, 0));
+    m_wifiSign = std::make_unique<LoopbackSign>();
+    m_wiredSign = std::make_unique<LoopbackSign>();
+    QVERIFY(m_wifiSign->port() != 0 && m_wiredSign->port() != 0);
 }
 
 void TestMainWindow::cleanup()
@@ -115,8 +122,8 @@ void TestMainWindow::start(const QString &settings)
     QFile ini(m_dir->filePath(QStringLiteral("data/Lumenboard.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[General]\nWifi IP=127.0.0.1\nWifi Port=%1\nWired IP=127.0.0.1\nWired Port=%2\n%3")
-                  .arg(m_wifiSign->serverPort())
-                  .arg(m_wiredSign->serverPort())
+                  .arg(m_wifiSign->port())
+                  .arg(m_wiredSign->port())
                   .arg(settings)
                   .toUtf8());
     ini.close();
@@ -280,7 +287,7 @@ void TestMainWindow::formCreateShowsTheStoredSettings()
     QFETCH(bool, logoTest);
 
     start(settings);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v ") + m_dm->state().VersionText);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v %1 – display off").arg(m_dm->state().VersionText));
     QStringList shown;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
         if (button->isCheckable() && button->isChecked())
@@ -321,11 +328,11 @@ void TestMainWindow::coreChangesShowWithoutPolling()
     m_dm->styleChoice().setIndex(2);
 
     QVERIFY(find<QCheckBox>(QStringLiteral("CbUseLED"))->isChecked());
-    QCOMPARE(display->text(), QStringLiteral("Display on: pages are sent to the sign"));
+    QCOMPARE(display->text(), QStringLiteral("Display on: nothing sent to the sign yet"));
     QCOMPARE(find<QSpinBox>(QStringLiteral("SeRows"))->value(), 8);
     QCOMPARE(find<QLabel>(QStringLiteral("StatusHost"))->text(), QStringLiteral("Following the recorder POOLSIDE-2"));
     QCOMPARE(find<QLabel>(QStringLiteral("StatusAddress"))->text(),
-             QStringLiteral("Sign: 127.0.0.1 port %1 (Wired)").arg(m_wiredSign->serverPort()));
+             QStringLiteral("Sign: 127.0.0.1 port %1 (Wired)").arg(m_wiredSign->port()));
     QVERIFY(find<QAbstractButton>(QStringLiteral("RgpStyle_2"))->isChecked());
 }
 
@@ -457,6 +464,110 @@ void TestMainWindow::errorsCollapseInThePanel()
         m_dm->errors().report(QStringLiteral("error %1").arg(i));
     QCOMPARE(panel->rowCount(), ErrorPanel::MaxRows);
     QCOMPARE(panel->text(0), QStringLiteral("error %1").arg(ErrorPanel::MaxRows + 19));
+}
+
+void TestMainWindow::errorListHoldsOneRowPerFaultInEitherLanguage()
+{
+    start();
+    auto *panel = find<ErrorPanel>(QStringLiteral("ErrorPanel"));
+    auto *list = find<QTreeWidget>(QStringLiteral("ErrorList"));
+    const auto fault = [] { return qtTrId("IDS_4101").arg(QStringLiteral("127.0.0.1:10001")).arg(2000); };
+    const QString english = QStringLiteral("the sign at 127.0.0.1:10001 did not take the packet within 2000 ms");
+    const QString french = QStringLiteral("le panneau 127.0.0.1:10001 n'a pas reçu le paquet en 2000 ms");
+    m_dm->errors().report(fault());
+    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    QCOMPARE(panel->text(0), french);
+    m_dm->errors().report(fault());
+    QCOMPARE(fault(), french);
+    QCOMPARE(panel->rowCount(), 1);
+    QCOMPARE(panel->count(0), 2);
+    m_dm->localisation().setLanguage(InterfaceLanguage::English);
+    QCOMPARE(panel->text(0), english);
+
+    // The whole of a long error reads in the list: it wraps, and its tooltip holds it.
+    const QString longError = QStringLiteral("a long error text ").repeated(20).trimmed();
+    m_dm->errors().report(longError);
+    QTreeWidgetItem *top = list->topLevelItem(0);
+    QCOMPARE(top->toolTip(ErrorPanel::TextColumn), longError);
+    QTRY_VERIFY(list->visualItemRect(top).height() >= 3 * list->fontMetrics().height());
+
+    // Rows copy with the keyboard: the selected ones, time, count and text.
+    list->setFocus();
+    list->topLevelItem(1)->setSelected(true);
+    QTest::keySequence(list, QKeySequence::Copy);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\t2\t") + QRegularExpression::escape(english) + u'$')
+            .match(copied)
+            .hasMatch(),
+        qPrintable(copied));
+}
+
+// The sign's state in the status line and the title, in colour, as it changes with a sign on loopback.
+void TestMainWindow::signStateAtAGlance()
+{
+    start();
+    auto *line = find<QLabel>(QStringLiteral("StatusDisplay"));
+    const QString version = QStringLiteral("Lumenboard v ") + m_dm->state().VersionText;
+    // The window under a title bar holding its title, as a task bar would show it.
+    const auto shot = [this](const char *state) {
+        QDir().mkpath(TestSupport::buildPath(QStringLiteral("screenshots")));
+        const bool french = m_dm->localisation().language() == InterfaceLanguage::French;
+        // New texts re-lay the window out through posted events, level by level.
+        for (int level = 0; level < 8; ++level)
+            QCoreApplication::processEvents();
+        const QPixmap client = m_window->grab();
+        QImage image(client.width(), client.height() + 24, QImage::Format_RGB32);
+        image.fill(QColor(0xde, 0xde, 0xde));
+        QPainter painter(&image);
+        painter.drawText(QRect(8, 0, client.width() - 16, 24), Qt::AlignVCenter, m_window->windowTitle());
+        painter.drawPixmap(0, 24, client);
+        image.save(TestSupport::buildPath(
+            QStringLiteral("screenshots/tst_mainwindow_sign_%1_%2.png")
+                .arg(QLatin1String(state), french ? QStringLiteral("fr") : QStringLiteral("en"))));
+    };
+    const auto inBothLanguages = [&](const char *state) {
+        shot(state);
+        m_dm->localisation().setLanguage(InterfaceLanguage::French);
+        shot(state);
+        const QString french = line->text();
+        m_dm->localisation().setLanguage(InterfaceLanguage::English);
+        return french;
+    };
+
+    QCOMPARE(line->text(), QStringLiteral("Display off: nothing reaches the sign"));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – display off"));
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#a04800")));
+    QCOMPARE(inBothLanguages("off"), QStringLiteral("Affichage désactivé : rien n'arrive au panneau"));
+
+    find<QCheckBox>(QStringLiteral("CbUseLED"))->click();
+    QCOMPARE(line->text(), QStringLiteral("Display on: nothing sent to the sign yet"));
+    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("PAGE")});
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign answering: last packet delivered at ")),
+                             10000);
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign answering"));
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#00701a")));
+    QVERIFY(inBothLanguages("answering").startsWith(QStringLiteral("Le panneau répond : dernier paquet remis à ")));
+
+    m_wifiSign->stop();
+    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("LOST")});
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign not answering since ")), 10000);
+    const QString since = m_dm->signStatus().since().toString(QStringLiteral("HH:mm:ss"));
+    QCOMPARE(line->text(),
+             QStringLiteral("Sign not answering since %1 (lost packets: 1): cannot send to the sign at 127.0.0.1:%2: "
+                            "Connection refused")
+                 .arg(since)
+                 .arg(m_wifiSign->port()));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign not answering since ") + since);
+    QVERIFY(line->styleSheet().contains(QStringLiteral("#b00000")));
+    // The console's "status" prints the same line.
+    QVERIFY(Console(*m_dm, *m_controls).status().contains(line->text()));
+    QVERIFY(inBothLanguages("not_answering")
+                .startsWith(
+                    QStringLiteral("Le panneau ne répond plus depuis %1 (paquets perdus : 1) : impossible d'envoyer "
+                                   "au panneau 127.0.0.1:")
+                        .arg(since)));
+    QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign not answering since ") + since);
 }
 
 void TestMainWindow::initialisationShowsBusyAndProgress()

@@ -1,3 +1,4 @@
+#include "LoopbackSign.h"
 #include "TestSupport.h"
 #include "base/Localisation.h"
 #include "display/TcpSignLink.h"
@@ -6,33 +7,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
-// A sign on loopback that keeps what each connection carried.
-class LoopbackSign : public QObject
-{
-    Q_OBJECT
-
-public:
-    QTcpServer server;
-    QList<QByteArray> packets;
-
-    LoopbackSign()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
-                auto *bytes = new QByteArray;
-                connect(socket, &QTcpSocket::readyRead, socket, [socket, bytes] { *bytes += socket->readAll(); });
-                connect(socket, &QTcpSocket::disconnected, this, [this, socket, bytes] {
-                    *bytes += socket->readAll();
-                    packets.append(*bytes);
-                    delete bytes;
-                    socket->deleteLater();
-                });
-            }
-        });
-    }
-};
 
 class TestSignLink : public QObject
 {
@@ -45,6 +19,8 @@ private slots:
     void packetArrivesByteForByte();
     void refusedSendIsReportedThenNextOneGoes();
     void manyPacketsLoseNone();
+    void signClosingAtItsEotTookThePacket();
+    void nameIsRefusedWithoutLookUp();
 };
 
 void TestSignLink::packetArrivesByteForByte()
@@ -54,7 +30,7 @@ void TestSignLink::packetArrivesByteForByte()
     QSignalSpy sent(&link, &SignTransport::sent);
     const QByteArray packet = QByteArray("\0\0\0\0\0\x01Z00\x02GA\xBD  \x03\x02GB\x04", 19);
 
-    link.send(QStringLiteral("127.0.0.1"), sign.server.serverPort(), packet);
+    link.send(QStringLiteral("127.0.0.1"), sign.port(), packet);
     QVERIFY(link.isBusy());
     QTRY_COMPARE(sent.size(), 1);
     QVERIFY(!link.isBusy());
@@ -76,7 +52,7 @@ void TestSignLink::refusedSendIsReportedThenNextOneGoes()
 
     LoopbackSign sign;
     QSignalSpy sent(&link, &SignTransport::sent);
-    link.send(QStringLiteral("127.0.0.1"), sign.server.serverPort(), "after");
+    link.send(QStringLiteral("127.0.0.1"), sign.port(), "after");
     QTRY_COMPARE(sent.size(), 1);
     QTRY_COMPARE(sign.packets.value(0), QByteArray("after"));
     QCOMPARE(failed.size(), 1);
@@ -89,12 +65,47 @@ void TestSignLink::manyPacketsLoseNone()
     QSignalSpy sent(&link, &SignTransport::sent);
     const int count = 300;
     for (int i = 0; i < count; ++i) {
-        link.send(QStringLiteral("127.0.0.1"), sign.server.serverPort(), QByteArray::number(i).repeated(200));
+        link.send(QStringLiteral("127.0.0.1"), sign.port(), QByteArray::number(i).repeated(200));
         QTRY_COMPARE(sent.size(), i + 1);
     }
     QTRY_COMPARE(sign.packets.size(), count);
     for (int i = 0; i < count; ++i)
         QVERIFY(sign.packets.contains(QByteArray::number(i).repeated(200)));
+}
+
+// A sign may close as soon as it has read the whole packet, before our own close reaches it.
+void TestSignLink::signClosingAtItsEotTookThePacket()
+{
+    QTcpServer sign;
+    QVERIFY(sign.listen(QHostAddress::LocalHost, 0));
+    QByteArray received;
+    connect(&sign, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = sign.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
+            received += socket->readAll();
+            if (received.endsWith('\x04'))
+                socket->close();
+        });
+    });
+    TcpSignLink link;
+    QSignalSpy sent(&link, &SignTransport::sent);
+    QSignalSpy failed(&link, &SignTransport::failed);
+    const QByteArray packet("\0\0\0\0\0\x01Z00\x02GAEARLY\x04", 17);
+    link.send(QStringLiteral("127.0.0.1"), sign.serverPort(), packet);
+    QTRY_COMPARE(sent.size() + failed.size(), 1);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(received, packet);
+}
+
+void TestSignLink::nameIsRefusedWithoutLookUp()
+{
+    TcpSignLink link;
+    QSignalSpy failed(&link, &SignTransport::failed);
+    link.send(QStringLiteral("sign.invalid"), 10001, "x");
+    QVERIFY(link.isBusy()); // the end of a send always comes after send() has returned
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("the sign's address \"sign.invalid\" is not an IP address"));
+    QVERIFY(!link.isBusy());
 }
 
 QTEST_GUILESS_MAIN(TestSignLink)

@@ -1,10 +1,10 @@
 // The data module's sign model follows the output ticks, with the display in use or not.
+#include "LoopbackSign.h"
 #include "TestSupport.h"
 #include "app/TDM.h"
 #include "display/Packet.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,10 +32,10 @@ void TestSignModelFeed::everyTakenPacketReachesTheModel()
     StartOptions options;
     options.dataDir = dir.filePath(QStringLiteral("data"));
     TDM dm(options);
-    QTcpServer sign;
-    QVERIFY(sign.listen(QHostAddress::LocalHost, 0));
+    LoopbackSign sign;
+    QVERIFY(sign.port() != 0);
     dm.state().WifiIP = QStringLiteral("127.0.0.1");
-    dm.state().WifiPort = sign.serverPort();
+    dm.state().WifiPort = sign.port();
     dm.state().setLanType(Connection::Wifi);
     dm.state().setUseDisplay(useDisplay);
     dm.state().setOutputInterval(20);
@@ -50,10 +50,12 @@ void TestSignModelFeed::everyTakenPacketReachesTheModel()
     QTRY_COMPARE(changed.size(), 3);
     QCOMPARE(dm.signModel().rows().mid(0, 3), (QStringList{QStringLiteral("SECOND"), QStringLiteral("ROW 2"), {}}));
     QCOMPARE(dm.signModel().state().errors(), 0);
-    if (useDisplay)
-        QTRY_VERIFY(sign.hasPendingConnections());
-    else
-        QVERIFY(!sign.hasPendingConnections());
+    if (useDisplay) {
+        QTRY_COMPARE(sign.packets.size(), 3);
+        QCOMPARE(sign.sign.stringFiles(), dm.signModel().state().stringFiles());
+    } else {
+        QVERIFY(sign.packets.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSignModelFeed)

@@ -141,9 +141,9 @@ void TestStartup::twoRunsAppendToOneLog()
         });
     }
     const QDir logs(m_dir->filePath(QStringLiteral("data/Logs")));
-    const QStringList files = logs.entryList(QDir::Files);
+    // The event log lies beside it.
+    const QStringList files = logs.entryList({QStringLiteral("Lumenboard_*")}, QDir::Files);
     QCOMPARE(files.size(), 1);
-    QVERIFY(files.at(0).startsWith(QStringLiteral("Lumenboard_")));
     QFile file(logs.filePath(files.at(0)));
     file.open(QIODevice::ReadOnly);
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF## run ..\r\nP\r\n## run ..\r\nP\r\n"));
@@ -158,8 +158,12 @@ void TestStartup::unopenableLogIsReportedAndLoggingStaysOff()
         blocker.open(QIODevice::WriteOnly); // a file where the folder should be
         dm.setLoggingOn(true);
         QVERIFY(!dm.state().loggingOn());
-        QCOMPARE(reports.size(), 1);
-        QVERIFY(reports.at(0).at(0).toString().contains(QStringLiteral("Lumenboard_")));
+        // The event log, whose file went with the folder, reports once that it cannot write either.
+        QStringList texts;
+        for (const QList<QVariant> &report : reports)
+            texts.append(report.at(0).toString());
+        QCOMPARE(texts.filter(QStringLiteral("Lumenboard_")).size(), 1);
+        QCOMPARE(texts.filter(QStringLiteral("Events_")).size(), int(texts.size()) - 1);
     });
 }
 

@@ -325,7 +325,7 @@ void TestConsole::statusShowsTheStatusLine()
     const QStringList status = run(s, QStringLiteral("status"));
     QCOMPARE(status.mid(0, 5),
              (QStringList{
-                 "Display on: pages are sent to the sign",
+                 "Display on: nothing sent to the sign yet",
                  "Sign: 127.0.0.1 port " + port + " (Wifi)",
                  "Following the recorder Pool-PC",
                  "No update received yet",
@@ -420,6 +420,7 @@ void TestConsole::sessionDrivesTheControls()
     QVERIFY(state.selectedHost().isEmpty());
 
     const QStringList status = run(s, QStringLiteral("status"));
+    QVERIFY(status.contains(s.dm->signStatus().text()));
     for (const char *line :
          {"ScoreBoard Style: 2 Dual events", "Brightness: 5 Low, colour 373737", "Use the Display: on",
           "TCP connection: Wired, 127.0.0.1 port", "Interval: 300 ms", "Memory: 12", "Text file: 7",

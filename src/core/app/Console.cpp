@@ -580,13 +580,7 @@ QStringList Console::status() const
     const SharedState &s = m_dm.state();
     QStringList lines;
     // The status line's own texts first.
-    if (s.useDisplay()) {
-        //% "Display on: pages are sent to the sign"
-        lines.append(qtTrId("IDS_3561"));
-    } else {
-        //% "Display off: nothing reaches the sign"
-        lines.append(qtTrId("IDS_3562"));
-    }
+    lines.append(m_dm.signStatus().text());
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     lines.append(qtTrId("IDS_3563")

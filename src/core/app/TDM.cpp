@@ -24,6 +24,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_options(options)
     , m_signLink(options.signTimeoutMs)
     , m_signOutput(m_state, m_outputQueue, m_log, m_signLink)
+    , m_signRecovery(m_signModel, m_outputQueue)
     , m_pageWriter(m_state, m_outputQueue)
     , m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter})
     , m_styleChoice(m_state, m_boards)
@@ -33,9 +34,18 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_transfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
     , m_listener(m_state)
+    , m_events(*this)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
+    connect(&m_log, &PacketLog::failed, &m_errors, &ErrorReport::report);
+    connect(&m_signLink, &SignTransport::sent, &m_signStatus, &SignStatus::packetDelivered);
+    connect(&m_signLink, &SignTransport::failed, &m_signStatus, &SignStatus::packetLost);
+    connect(&m_signStatus, &SignStatus::answeringAgain, this, [this] { m_signRecovery.resend(); });
+    connect(&m_state, &SharedState::changed, this, [this](SharedState::Key key) {
+        if (key == SharedState::Key::UseDisplay)
+            m_signStatus.setDisplayOn(m_state.useDisplay());
+    });
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
@@ -81,6 +91,8 @@ void TDM::findFolders()
 void TDM::DataModuleCreate()
 {
     findFolders();
+    // From here on every report of the start-up reaches the event log too.
+    m_events.start();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
         + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
@@ -131,6 +143,7 @@ QString TDM::setLoggingOn(bool on)
 
 void TDM::DataModuleDestroy()
 {
+    m_events.stop();
     if (m_state.loggingOn())
         StopLogging();
     if (!m_settingsRead)
@@ -163,6 +176,7 @@ void TDM::TableCreate(const QString &scriptFile)
 void TDM::GetUpdateFile(const QString &message)
 {
     m_state.setUpdateIdle(false);
+    m_updateMessage = message;
     const QString host = message.split(QLatin1Char('|')).value(4);
     m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
 }

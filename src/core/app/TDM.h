@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLog.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "base/ErrorReport.h"
@@ -11,6 +12,8 @@
 #include "display/PageWriter.h"
 #include "display/SignModel.h"
 #include "display/SignOutput.h"
+#include "display/SignRecovery.h"
+#include "display/SignStatus.h"
 #include "display/TcpSignLink.h"
 #include "net/HostChoice.h"
 #include "net/HostScan.h"
@@ -69,6 +72,8 @@ public:
     PageWriter &pageWriter() { return m_pageWriter; }
     SignOutput &signOutput() { return m_signOutput; }
     SignModel &signModel() { return m_signModel; }
+    SignStatus &signStatus() { return m_signStatus; }
+    EventLog &eventLog() { return m_events; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
     HostScan &hostScan() { return m_hostScan; }
@@ -78,6 +83,8 @@ public:
     UdpListener &listener() { return m_listener; }
     // When the last update was loaded; null until the first.
     QDateTime lastUpdate() const { return m_lastUpdate; }
+    // The "UPDATE" message whose file was fetched last.
+    QString updateMessage() const { return m_updateMessage; }
 
 signals:
     void updateLoaded(const QDateTime &when);
@@ -98,6 +105,8 @@ private:
     TcpSignLink m_signLink;
     SignOutput m_signOutput;
     SignModel m_signModel;
+    SignStatus m_signStatus;
+    SignRecovery m_signRecovery;
     PageWriter m_pageWriter;
     SortedStringList m_UpdateQueue;
     SortedStringList m_HostList;
@@ -110,4 +119,6 @@ private:
     MessageIntake m_intake;
     UdpListener m_listener;
     QDateTime m_lastUpdate;
+    QString m_updateMessage;
+    EventLog m_events; // last: it listens to the parts above
 };

@@ -7,6 +7,13 @@ void OutputQueue::appendPair(const QString &comment, const QString &packet)
     emit appended();
 }
 
+void OutputQueue::prependPair(const QString &comment, const QString &packet)
+{
+    m_items.prepend({comment, packet});
+    ++m_pairs;
+    emit appended();
+}
+
 void OutputQueue::appendPauses(int count)
 {
     for (int i = 0; i < count; ++i)

@@ -6,7 +6,8 @@
 #include <QObject>
 
 // First-in first-out items for the sign: a comment with its packet, or a pause that makes the output
-// tick wait once. Producers append; only the output tick takes.
+// tick wait once. Producers append; only the output tick takes. Only what the sign has lost and must
+// have again before anything newer is put first.
 class OutputQueue : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
     void appendPair(const QString &comment, const QString &packet);
     void appendPauses(int count);
+    void prependPair(const QString &comment, const QString &packet);
 
     bool isEmpty() const { return m_items.isEmpty(); }
     qsizetype size() const { return m_items.size(); }

@@ -50,6 +50,17 @@ QString stringFiles(const QStringList &rows)
     return packet + EOT;
 }
 
+QString stringFilesByLabel(const QMap<QString, QString> &files)
+{
+    QString packet = PacketHeader();
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        if (file != files.begin())
+            packet += ETX;
+        packet += STX + QStringLiteral("G") + file.key() + file.value();
+    }
+    return packet + EOT;
+}
+
 QString stringFile(QChar label, const QString &text)
 {
     return frame(QStringLiteral("G") + label + text);

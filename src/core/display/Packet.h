@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -25,6 +26,8 @@ QString frame(const QString &command);
 
 // One packet writing row i into string file "A" + i; rows are sent exactly as given.
 QString stringFiles(const QStringList &rows);
+// One packet writing each string file by its label ("A" to "Z"), in label order.
+QString stringFilesByLabel(const QMap<QString, QString> &files);
 QString stringFile(QChar label, const QString &text);
 QString selectTextFile(QChar label);
 

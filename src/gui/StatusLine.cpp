@@ -24,6 +24,7 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     , m_address(namedLabel("StatusAddress", this))
     , m_host(namedLabel("StatusHost", this))
     , m_update(namedLabel("StatusUpdate", this))
+    , m_refused(namedLabel("StatusRefused", this))
     , m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("StatusLine"));
@@ -39,7 +40,8 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     layout->addWidget(m_address, 1, 0);
     layout->addWidget(m_host, 1, 1);
     layout->addWidget(m_update, 2, 0, 1, 2);
-    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addWidget(m_refused, 3, 0, 1, 2);
+    layout->addWidget(m_progress, 4, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
@@ -49,6 +51,7 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
             refresh();
     });
     connect(&m_dm, &TDM::updateLoaded, this, &StatusLine::refresh);
+    connect(&m_dm.listener(), &UdpListener::refusalsCounted, this, &StatusLine::refresh);
     retranslate();
 }
 
@@ -94,4 +97,8 @@ void StatusLine::refresh()
         //% "Last update received at %1"
         m_update->setText(qtTrId("IDS_3567").arg(last.toString(QStringLiteral("HH:mm:ss"))));
     }
+    const UdpListener &listener = m_dm.listener();
+    m_refused->setVisible(!listener.recorders().admitsAny());
+    //% "Only the listed recorders are heard; datagrams from other senders ignored: %1"
+    m_refused->setText(qtTrId("IDS_4211").arg(listener.refusedCount(Refusal::NotARecorder)));
 }

@@ -257,10 +257,10 @@ void TestConsole::sessionDrivesTheControls()
     QVERIFY(state.selectedHost().isEmpty());
 
     const QStringList status = run(s, QStringLiteral("status"));
-    QCOMPARE(status.size(), 14);
-    for (const char *line :
-         {"style 2 (dual events)", "brightness 5 (Low) colour 373737", "display on", "port wired", "interval 300 ms",
-          "memory 12", "textfile 7", "half a", "logo on (initialised: yes)", "host all", "text file running: C"})
+    QCOMPARE(status.size(), 15);
+    for (const char *line : {"style 2 (dual events)", "brightness 5 (Low) colour 373737", "display on", "port wired",
+                             "interval 300 ms", "memory 12", "textfile 7", "half a", "logo on (initialised: yes)",
+                             "host all", "recorders any", "text file running: C"})
         QVERIFY2(status.filter(QLatin1String(line)).size() == 1, line);
     QCOMPARE(run(s, QStringLiteral("help")).size(), 22);
 

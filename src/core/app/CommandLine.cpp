@@ -2,6 +2,7 @@
 
 #include "ConsoleCommand.h"
 #include "Folders.h"
+#include "net/RecorderList.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
@@ -126,6 +127,10 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
          QStringLiteral("Serve the live view of the board on this TCP port (0: a free one)."), QStringLiteral("N")},
         {QStringLiteral("web-bind"), QStringLiteral("Address of the live view (every interface)."),
          QStringLiteral("ADDRESS")},
+        {QStringLiteral("recorders"),
+         QStringLiteral("Hear only these recorders: addresses and networks, as \"192.168.0.0/24, 10.1.2.3\" "
+                        "(the settings' \"Recorders\"; empty: every sender)."),
+         QStringLiteral("LIST")},
     });
 
     if (!parser.parse(arguments)) {
@@ -178,6 +183,13 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     }
     if (const QString error = readWebOptions(parser, o); !error.isEmpty())
         return usageError(error);
+    if (parser.isSet(QStringLiteral("recorders"))) {
+        o.recorders = parser.value(QStringLiteral("recorders"));
+        const QStringList refused = RecorderList::parse(*o.recorders).refused;
+        if (!refused.isEmpty())
+            return usageError(badValue(QStringLiteral("recorders"), refused.first(),
+                                       QStringLiteral("an IP address or a network such as 192.168.0.0/24")));
+    }
     ParsedCommandLine parsed;
     parsed.line = line;
     return parsed;

@@ -29,6 +29,16 @@ QString languageName(InterfaceLanguage language)
     return QStringLiteral("code %1").arg(int(language));
 }
 
+// Who may drive the sign, and how many datagrams came from anyone else.
+QString recordersLine(const UdpListener &listener)
+{
+    if (listener.recorders().admitsAny())
+        return QStringLiteral("recorders any");
+    return QStringLiteral("recorders %1; %2 datagram(s) from other senders ignored")
+        .arg(listener.recorders().text())
+        .arg(listener.refusedCount(Refusal::NotARecorder));
+}
+
 QString levelName(int level)
 {
     return level == 0 ? QStringLiteral("High") : level == 5 ? QStringLiteral("Low") : QStringLiteral("-");
@@ -340,6 +350,7 @@ QStringList Console::status() const
         QStringLiteral("logo %1 (initialised: %2)")
             .arg(onOff(s.useLogo()), s.LogoInitialised ? QStringLiteral("yes") : QStringLiteral("no")),
         QStringLiteral("host ") + (host.isEmpty() ? QStringLiteral("all") : ConsoleCommand::printable(host)),
+        recordersLine(m_dm.listener()),
         QStringLiteral("rows %1, characters %2, font %3")
             .arg(s.displayRows())
             .arg(s.displayCharacters())

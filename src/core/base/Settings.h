@@ -34,6 +34,8 @@ struct Settings
     QString Lumiere4 = QStringLiteral("5F5F5F");
     QString Lumiere5 = QStringLiteral("373737");
     int LumIndex = 0;
+    // The recorders allowed to drive the sign, "192.168.0.0/24, 10.1.2.3"; empty: every sender.
+    QString Recorders;
 
     // The brightness code of a level, 0 "High" to 5 "Low".
     QString lumiere(int level) const;

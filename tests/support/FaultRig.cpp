@@ -20,8 +20,11 @@ FaultRig::FaultRig()
     m_replySocket.bind(QHostAddress::LocalHost, 0);
     connect(&m_replySocket, &QUdpSocket::readyRead, this, [this] {
         while (m_replySocket.hasPendingDatagrams()) {
-            if (m_replySocket.receiveDatagram().data().startsWith("SCOREBOARD|"))
+            const QByteArray reply = m_replySocket.receiveDatagram().data();
+            if (reply.startsWith("SCOREBOARD|")) {
                 ++m_replies;
+                m_largestReply = std::max(m_largestReply, reply.size());
+            }
         }
     });
 }

@@ -28,6 +28,7 @@ public:
     TDM &dm() { return *m_dm; }
     QString dataFolder() const { return m_dir.filePath(QStringLiteral("data")); }
     quint16 udpPort() const;
+    quint16 xferPort() const { return m_recorder.serverPort(); }
 
     // Answers the next transfer request; later requests get the good file again.
     void answerNextWith(Answer answer) { m_next = std::move(answer); }
@@ -48,6 +49,7 @@ public:
     // Sends count "SBCONTROL" queries and returns how many replies came within waitMs of the last.
     int queriesAnswered(int count, int waitMs = 1000);
     int repliesHeard() const { return m_replies; }
+    qsizetype largestReply() const { return m_largestReply; }
     quint16 replyPort() const { return m_replySocket.localPort(); }
 
     QStringList errors; // every report that reached the operator
@@ -71,5 +73,6 @@ private:
     QByteArray m_goodFile;
     int m_served = 0;
     int m_replies = 0;
+    qsizetype m_largestReply = 0;
     int m_updates = 0;
 };

@@ -677,7 +677,7 @@
     </message>
     <message id="IDS_4211">
         <source>Only the listed recorders are heard; datagrams from other senders ignored: %1</source>
-        <translation>Seuls les enregistreurs de la liste sont écoutés ; datagrammes d&apos;autres expéditeurs ignorés : %1</translation>
+        <translation>Seuls les enregistreurs listés sont écoutés ; datagrammes d&apos;autres expéditeurs ignorés : %1</translation>
     </message>
     <message id="IDS_4212">
         <source>Recorders heard: every sender</source>

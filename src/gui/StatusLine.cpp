@@ -30,6 +30,7 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     setObjectName(QStringLiteral("StatusLine"));
     setFrameShape(QFrame::StyledPanel);
     m_progress->setObjectName(QStringLiteral("InitialisationProgress"));
+    m_refused->setWordWrap(true); // its French text is long
     m_progress->setTextVisible(true);
 
     auto *layout = new QGridLayout(this);

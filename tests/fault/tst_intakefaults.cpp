@@ -85,10 +85,10 @@ void TestIntakeFaults::flood_data()
     // A quarter 65 KB updates (too long to be one), a quarter 65 KB of noise, a quarter host announcements,
     // a quarter updates of another recorder than the one followed, which are decoded and filtered; the
     // followed recorder's own updates are announced throughout and must all show.
-    QTest::newRow("mixed, half of it 65 KB") << QByteArray("UPDATE") << true << 10;
+    QTest::newRow("mixed, half of it 65 KB") << QByteArray("UPDATE") << true << 30;
 }
 
-// 100,000 distinct datagrams, 20,000 a second for 5 s (or 10,000 a second for 10 s): half state messages,
+// 100,000 distinct datagrams, 20,000 a second for 5 s (or 3,333 a second for 30 s): half state messages,
 // half host announcements, with a query every 1,000 datagrams. Sent from a thread of its own so the pace
 // holds while the program's event loop works.
 void TestIntakeFaults::flood()
@@ -154,13 +154,14 @@ void TestIntakeFaults::flood()
     const int answered = rig.repliesHeard();
     const qint64 pageMs = rig.goodPageMs(QStringLiteral("OK1"));
     const qint64 residentAfter = FaultRig::residentKiB();
+    const qint64 drops = FaultRig::udpDrops(port);
     const qint64 slowest = during.isEmpty() ? 0 : *std::max_element(during.begin(), during.end());
     qInfo("flood of %s: %d datagrams sent in %lld ms; queries answered %d/%d; recorder updates during the flood "
           "%lld, all shown: %s, slowest %lld ms; next good page %lld ms after the flood; resident %lld KiB before, "
-          "%lld KiB after; receive buffer %d bytes; reports: %s",
+          "%lld KiB after; receive buffer %d bytes, %lld datagrams dropped by the kernel; reports: %s",
           QTest::currentDataTag(), sent.load(), sendingMs.load(), answered, queries, qint64(during.size()),
           during.contains(-1) ? "no" : "yes", slowest, pageMs, residentBefore, residentAfter,
-          rig.dm().listener().receiveBufferBytes(), qPrintable(rig.errors.join(QStringLiteral(" / "))));
+          rig.dm().listener().receiveBufferBytes(), drops, qPrintable(rig.errors.join(QStringLiteral(" / "))));
 
     QCOMPARE(sent.load(), Total);
     QVERIFY(pageMs >= 0);

@@ -163,3 +163,17 @@ qint64 FaultRig::residentKiB()
     }
     return -1;
 }
+
+qint64 FaultRig::udpDrops(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = "00000000:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() > 12 && columns.at(1) == local)
+            return columns.last().toLongLong();
+    }
+    return -1;
+}

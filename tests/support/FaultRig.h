@@ -60,6 +60,8 @@ public:
     static QByteArray lengthPrefix(qint32 length);
     // Resident memory of this process after the allocator has returned its free pages.
     static qint64 residentKiB();
+    // Datagrams the kernel dropped for the UDP socket bound to port on every address (its buffer full).
+    static qint64 udpDrops(quint16 port);
 
 private:
     void accept();

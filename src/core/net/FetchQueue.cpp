@@ -90,13 +90,6 @@ qint64 FetchQueue::delayOf(const QString &host) const
     return std::min(FirstDelayMs << doublings, LongestDelayMs);
 }
 
-void FetchQueue::clear()
-{
-    m_hosts.clear();
-    m_waiting = 0;
-    m_waitingChars = 0;
-}
-
 bool FetchQueue::makeRoom()
 {
     auto oldest = m_hosts.end();

@@ -49,7 +49,6 @@ public:
     bool isWaiting(const QString &host) const;
     // The delay after the host's time-outs, 0 when it has none.
     qint64 delayOf(const QString &host) const;
-    void clear();
 
 private:
     struct Host

@@ -7,6 +7,17 @@
 #include "base/SharedState.h"
 #include "base/SortedStringList.h"
 
+namespace {
+
+// The address an "UPDATE" is fetched from, as one host however it is written: empty when not a literal.
+QString fetchHost(const QString &message)
+{
+    const std::optional<QHostAddress> address = RecorderAddress::parseLiteral(message.section(QLatin1Char('|'), 4, 4));
+    return address ? address->toString() : QString();
+}
+
+} // namespace
+
 MessageIntake::MessageIntake(SharedState &state, SortedStringList &UpdateQueue, SortedStringList &HostList,
                              ErrorReport &errors, QObject *parent)
     : QObject(parent)
@@ -19,12 +30,6 @@ MessageIntake::MessageIntake(SharedState &state, SortedStringList &UpdateQueue, 
     m_updateTimer.setInterval(60);
     connect(&m_updateTimer, &QTimer::timeout, this, &MessageIntake::UpdateTimerTimer);
     m_clock.start();
-}
-
-QString MessageIntake::fetchHost(const QString &message)
-{
-    const std::optional<QHostAddress> address = RecorderAddress::parseLiteral(message.section(QLatin1Char('|'), 4, 4));
-    return address ? address->toString() : QString();
 }
 
 void MessageIntake::addMessage(const QString &message)

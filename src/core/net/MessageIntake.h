@@ -60,8 +60,6 @@ public:
     const FetchQueue &fetches() const { return m_fetches; }
     // Queued texts ignored for a missing field, for the debug report.
     int incompleteCount() const { return m_incomplete; }
-    // The address an "UPDATE" is fetched from, as a FetchQueue host: empty when it is not a literal one.
-    static QString fetchHost(const QString &message);
 
 private:
     // false when the handler is missing or threw (reported)

@@ -58,6 +58,7 @@ private slots:
     void updateAddressesAreChecked_data();
     void updateAddressesAreChecked();
     void handOverIsBoundedInBytes();
+    void reportsShowOnlyPrintableText();
 };
 
 void TestUdpListener::answersFromItsOwnSocket_data()
@@ -281,6 +282,16 @@ void TestUdpListener::handOverIsBoundedInBytes()
     QVERIFY(qsizetype(received.size()) * 2 * qsizetype(caption.size()) <= UdpListener::MaxHandOverBytes);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused.first().at(0).value<Refusal>(), Refusal::Backlog);
+}
+
+// What a sender put in a field may reach a terminal through the report: no control character gets there.
+void TestUdpListener::reportsShowOnlyPrintableText()
+{
+    const QString text = refusalText(Refusal::AddressNotLiteral, QStringLiteral("127.0.0.1"),
+                                     QStringLiteral("127.0.0.\x1b[2J\uFFFD") + QString(100, u'9'));
+    QVERIFY2(text.contains(QStringLiteral("\"127.0.0.?[2J?99")), qPrintable(text));
+    QVERIFY(!text.contains(QChar(0x1b)));
+    QVERIFY(!text.contains(QString(61, u'9')));
 }
 
 QTEST_GUILESS_MAIN(TestUdpListener)

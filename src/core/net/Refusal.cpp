@@ -7,8 +7,11 @@ QString refusalText(Refusal cause, const QString &sender, const QString &detail)
     if (sender.isEmpty() && cause != Refusal::Backlog)
         //% "Messages from more than %1 senders have been refused: further refusals are counted, not reported."
         return qtTrId("IDS_4206").arg(MaxNamedSenders);
-    // What was refused, as far as a report line should show it.
-    const QString shown = detail.left(60);
+    // What was refused, as far as a report line should show it: it came from the network, and the report
+    // may go to a terminal.
+    QString shown;
+    for (const QChar c : detail.left(60))
+        shown += c.isPrint() && c != QChar::ReplacementCharacter ? c : QChar(u'?');
     switch (cause) {
     case Refusal::NotARecorder:
         //% "Messages from %1 are ignored: that address is not on the recorder list."

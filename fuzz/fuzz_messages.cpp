@@ -20,8 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     HostChoice hosts(state);
     MessageIntake intake(state, UpdateQueue, HostList, errors);
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
+    // A fetch ends at once, as one that was answered.
+    const auto fetch = [&intake](MessageIntake::Lane lane) {
+        return [&intake, lane](const QString &message) {
+            (void)message.split(QLatin1Char('|')).value(4);
+            intake.fetchEnded(lane, FetchOutcome::Answered);
+        };
+    };
     intake.setHandlers({
-        [](const QString &message) { (void)message.split(QLatin1Char('|')).value(4); },
+        fetch(MessageIntake::Lane::Answering),
         [&](const QString &message) {
             DoConfiguration(message, state, hosts, [&](int position) {
                 if (position >= 0)
@@ -29,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             });
         },
         [&](const QString &message) { DoClock(message, state, now); },
+        fetch(MessageIntake::Lane::Others),
     });
 
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -46,10 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         case MessageGrammar::Action::Drop:
         case MessageGrammar::Action::Incomplete:
+        case MessageGrammar::Action::HostTooLong:
             break;
         }
     }
-    while (!UpdateQueue.isEmpty())
+    while (intake.hasWaiting())
         intake.UpdateTimerTimer();
     return 0;
 }

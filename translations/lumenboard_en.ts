@@ -127,10 +127,6 @@
         <source>the recorder at %1 refused the connection</source>
         <translation>the recorder at %1 refused the connection</translation>
     </message>
-    <message id="IDS_3111">
-        <source>the recorder&apos;s address %1 cannot be found</source>
-        <translation>the recorder&apos;s address %1 cannot be found</translation>
-    </message>
     <message id="IDS_3112">
         <source>the connection to the recorder at %1 failed: %2</source>
         <translation>the connection to the recorder at %1 failed: %2</translation>
@@ -707,6 +703,70 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="IDS_4200">
+        <source>Messages from %1 are ignored: that address is not on the recorder list.</source>
+        <translation>Messages from %1 are ignored: that address is not on the recorder list.</translation>
+    </message>
+    <message id="IDS_4201">
+        <source>An update from %1 gives &quot;%2&quot; as the recorder&apos;s address: only a literal IP address is fetched from, never a name. The update is ignored.</source>
+        <translation>An update from %1 gives &quot;%2&quot; as the recorder&apos;s address: only a literal IP address is fetched from, never a name. The update is ignored.</translation>
+    </message>
+    <message id="IDS_4202">
+        <source>An update from %1 gives %2 as the recorder&apos;s address, which names no single computer (unspecified, broadcast or multicast). The update is ignored.</source>
+        <translation>An update from %1 gives %2 as the recorder&apos;s address, which names no single computer (unspecified, broadcast or multicast). The update is ignored.</translation>
+    </message>
+    <message id="IDS_4203">
+        <source>An update from %1 gives %2 as the recorder&apos;s address, which is not on the recorder list. The update is ignored.</source>
+        <translation>An update from %1 gives %2 as the recorder&apos;s address, which is not on the recorder list. The update is ignored.</translation>
+    </message>
+    <message id="IDS_4204">
+        <source>A message from %1 names a host of %2 bytes; a host name has at most %3. The message is ignored.</source>
+        <translation>A message from %1 names a host of %2 bytes; a host name has at most %3. The message is ignored.</translation>
+    </message>
+    <message id="IDS_4205">
+        <source>Messages arrive faster than the program can take them: while %1 KiB of them wait, further ones are dropped.</source>
+        <translation>Messages arrive faster than the program can take them: while %1 KiB of them wait, further ones are dropped.</translation>
+    </message>
+    <message id="IDS_4206">
+        <source>Messages from more than %1 senders have been refused: further refusals are counted, not reported.</source>
+        <translation>Messages from more than %1 senders have been refused: further refusals are counted, not reported.</translation>
+    </message>
+    <message id="IDS_4207">
+        <source>Updates from more than %1 recorder addresses are waiting: updates from further addresses are dropped until they are handled.</source>
+        <translation>Updates from more than %1 recorder addresses are waiting: updates from further addresses are dropped until they are handled.</translation>
+    </message>
+    <message id="IDS_4208">
+        <source>More than %1 KiB of messages are waiting: new messages are dropped until the waiting ones are handled.</source>
+        <translation>More than %1 KiB of messages are waiting: new messages are dropped until the waiting ones are handled.</translation>
+    </message>
+    <message id="IDS_4209">
+        <source>The settings file %1: &quot;Recorders&quot; entry &quot;%2&quot; is neither an address nor a network; it is left out.</source>
+        <translation>The settings file %1: &quot;Recorders&quot; entry &quot;%2&quot; is neither an address nor a network; it is left out.</translation>
+    </message>
+    <message id="IDS_4210">
+        <source>The update names no address to fetch from: %1</source>
+        <translation>The update names no address to fetch from: %1</translation>
+    </message>
+    <message id="IDS_4211">
+        <source>Only the listed recorders are heard; datagrams from other senders ignored: %1</source>
+        <translation>Only the listed recorders are heard; datagrams from other senders ignored: %1</translation>
+    </message>
+    <message id="IDS_4212">
+        <source>Recorders heard: every sender</source>
+        <translation>Recorders heard: every sender</translation>
+    </message>
+    <message id="IDS_4213">
+        <source>Recorders heard: only %1</source>
+        <translation>Recorders heard: only %1</translation>
+    </message>
+    <message id="IDS_4214">
+        <source>The system grants %1 KiB of the %2 KiB asked for the UDP receive buffer: a burst of large datagrams may push out recorders&apos; messages (raise net.core.rmem_max).</source>
+        <translation>The system grants %1 KiB of the %2 KiB asked for the UDP receive buffer: a burst of large datagrams may push out recorders&apos; messages (raise net.core.rmem_max).</translation>
+    </message>
+    <message id="IDS_4215">
+        <source>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</source>
+        <translation>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Run without windows, with the console on standard input.</translation>
@@ -1223,6 +1283,14 @@
     <message id="IDS_4808">
         <source>%1: no program on this computer opens %2</source>
         <translation>%1: no program on this computer opens %2</translation>
+    </message>
+    <message id="IDS_4216">
+        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
+        <translation>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</translation>
+    </message>
+    <message id="IDS_4217">
+        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
+        <translation>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</translation>
     </message>
 </context>
 </TS>

@@ -127,10 +127,6 @@
         <source>the recorder at %1 refused the connection</source>
         <translation>l&apos;enregistreur %1 a refusé la connexion</translation>
     </message>
-    <message id="IDS_3111">
-        <source>the recorder&apos;s address %1 cannot be found</source>
-        <translation>l&apos;adresse de l&apos;enregistreur %1 est introuvable</translation>
-    </message>
     <message id="IDS_3112">
         <source>the connection to the recorder at %1 failed: %2</source>
         <translation>la connexion à l&apos;enregistreur %1 a échoué : %2</translation>
@@ -707,6 +703,70 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message id="IDS_4200">
+        <source>Messages from %1 are ignored: that address is not on the recorder list.</source>
+        <translation>Les messages de %1 sont ignorés : cette adresse n&apos;est pas dans la liste des enregistreurs.</translation>
+    </message>
+    <message id="IDS_4201">
+        <source>An update from %1 gives &quot;%2&quot; as the recorder&apos;s address: only a literal IP address is fetched from, never a name. The update is ignored.</source>
+        <translation>Une mise à jour de %1 donne « %2 » comme adresse de l&apos;enregistreur : seule une adresse IP écrite en chiffres est lue, jamais un nom. La mise à jour est ignorée.</translation>
+    </message>
+    <message id="IDS_4202">
+        <source>An update from %1 gives %2 as the recorder&apos;s address, which names no single computer (unspecified, broadcast or multicast). The update is ignored.</source>
+        <translation>Une mise à jour de %1 donne %2 comme adresse de l&apos;enregistreur, qui ne désigne pas un seul ordinateur (adresse non spécifiée, de broadcast ou de multicast). La mise à jour est ignorée.</translation>
+    </message>
+    <message id="IDS_4203">
+        <source>An update from %1 gives %2 as the recorder&apos;s address, which is not on the recorder list. The update is ignored.</source>
+        <translation>Une mise à jour de %1 donne %2 comme adresse de l&apos;enregistreur, qui n&apos;est pas dans la liste des enregistreurs. La mise à jour est ignorée.</translation>
+    </message>
+    <message id="IDS_4204">
+        <source>A message from %1 names a host of %2 bytes; a host name has at most %3. The message is ignored.</source>
+        <translation>Un message de %1 nomme un hôte de %2 octets ; un nom d&apos;hôte en compte au plus %3. Le message est ignoré.</translation>
+    </message>
+    <message id="IDS_4205">
+        <source>Messages arrive faster than the program can take them: while %1 KiB of them wait, further ones are dropped.</source>
+        <translation>Les messages arrivent plus vite que le programme ne peut les prendre : tant que %1 Kio attendent, les suivants sont ignorés.</translation>
+    </message>
+    <message id="IDS_4206">
+        <source>Messages from more than %1 senders have been refused: further refusals are counted, not reported.</source>
+        <translation>Des messages de plus de %1 expéditeurs ont été refusés : les refus suivants sont comptés, sans être signalés.</translation>
+    </message>
+    <message id="IDS_4207">
+        <source>Updates from more than %1 recorder addresses are waiting: updates from further addresses are dropped until they are handled.</source>
+        <translation>Des mises à jour de plus de %1 adresses d&apos;enregistreurs sont en attente : celles d&apos;autres adresses sont ignorées jusqu&apos;à ce qu&apos;elles soient traitées.</translation>
+    </message>
+    <message id="IDS_4208">
+        <source>More than %1 KiB of messages are waiting: new messages are dropped until the waiting ones are handled.</source>
+        <translation>Plus de %1 Kio de messages sont en attente : les nouveaux messages sont ignorés jusqu&apos;à ce que ceux en attente soient traités.</translation>
+    </message>
+    <message id="IDS_4209">
+        <source>The settings file %1: &quot;Recorders&quot; entry &quot;%2&quot; is neither an address nor a network; it is left out.</source>
+        <translation>Fichier de paramètres %1 : l&apos;entrée « %2 » de « Recorders » n&apos;est ni une adresse ni un réseau ; elle est écartée.</translation>
+    </message>
+    <message id="IDS_4210">
+        <source>The update names no address to fetch from: %1</source>
+        <translation>La mise à jour ne donne aucune adresse où la lire : %1</translation>
+    </message>
+    <message id="IDS_4211">
+        <source>Only the listed recorders are heard; datagrams from other senders ignored: %1</source>
+        <translation>Seuls les enregistreurs listés sont écoutés ; datagrammes d&apos;autres expéditeurs ignorés : %1</translation>
+    </message>
+    <message id="IDS_4212">
+        <source>Recorders heard: every sender</source>
+        <translation>Enregistreurs écoutés : tous les expéditeurs</translation>
+    </message>
+    <message id="IDS_4213">
+        <source>Recorders heard: only %1</source>
+        <translation>Enregistreurs écoutés : seulement %1</translation>
+    </message>
+    <message id="IDS_4214">
+        <source>The system grants %1 KiB of the %2 KiB asked for the UDP receive buffer: a burst of large datagrams may push out recorders&apos; messages (raise net.core.rmem_max).</source>
+        <translation>Le système accorde %1 Kio des %2 Kio demandés pour la mémoire de réception UDP : une rafale de gros datagrammes peut évincer des messages des enregistreurs (augmentez net.core.rmem_max).</translation>
+    </message>
+    <message id="IDS_4215">
+        <source>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</source>
+        <translation>La liste des hôtes compte %1 hôtes : les messages de configuration qui nomment d&apos;autres hôtes sont ignorés.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Lancer sans fenêtres, avec la console sur l&apos;entrée standard.</translation>
@@ -1223,6 +1283,14 @@
     <message id="IDS_4808">
         <source>%1: no program on this computer opens %2</source>
         <translation>%1 : aucun programme de cet ordinateur n&apos;ouvre %2</translation>
+    </message>
+    <message id="IDS_4216">
+        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
+        <translation>N&apos;écouter que ces enregistreurs, par exemple « 192.168.0.0/24, 10.1.2.3 » ; vide : tous les expéditeurs.</translation>
+    </message>
+    <message id="IDS_4217">
+        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
+        <translation>une liste d&apos;adresses IP et de réseaux tels que 192.168.0.0/24, séparés par des virgules</translation>
     </message>
 </context>
 </TS>

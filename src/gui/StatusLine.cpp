@@ -25,11 +25,13 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     , m_address(namedLabel("StatusAddress", this))
     , m_host(namedLabel("StatusHost", this))
     , m_update(namedLabel("StatusUpdate", this))
+    , m_refused(namedLabel("StatusRefused", this))
     , m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("StatusLine"));
     setFrameShape(QFrame::StyledPanel);
     m_progress->setObjectName(QStringLiteral("InitialisationProgress"));
+    m_refused->setWordWrap(true); // its French text is long
     m_progress->setTextVisible(true);
     // A sign that does not answer says why, which may take more than the window's width.
     m_display->setWordWrap(true);
@@ -42,7 +44,8 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     layout->addWidget(m_address, 1, 0);
     layout->addWidget(m_host, 1, 1);
     layout->addWidget(m_update, 2, 0, 1, 2);
-    layout->addWidget(m_progress, 3, 0, 1, 2);
+    layout->addWidget(m_refused, 3, 0, 1, 2);
+    layout->addWidget(m_progress, 4, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
@@ -52,6 +55,7 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     });
     connect(&m_dm, &TDM::updateLoaded, this, &StatusLine::refresh);
     connect(&m_dm.signStatus(), &SignStatus::changed, this, &StatusLine::showSign);
+    connect(&m_dm.listener(), &UdpListener::refusalsCounted, this, &StatusLine::refresh);
     retranslate();
 }
 
@@ -111,4 +115,8 @@ void StatusLine::refresh()
         //% "Last update received at %1"
         m_update->setText(qtTrId("IDS_3567").arg(last.toString(QStringLiteral("HH:mm:ss"))));
     }
+    const UdpListener &listener = m_dm.listener();
+    m_refused->setVisible(!listener.recorders().admitsAny());
+    //% "Only the listed recorders are heard; datagrams from other senders ignored: %1"
+    m_refused->setText(qtTrId("IDS_4211").arg(listener.refusedCount(Refusal::NotARecorder)));
 }

@@ -7,7 +7,8 @@ class QProgressBar;
 class TDM;
 
 // What is true right now, below the window's controls: whether the sign answers, in colour, the
-// sign's address in use, the recorder followed, the last update loaded, and the initialisation's progress.
+// sign's address in use, the recorder followed, the last update loaded, the datagrams ignored from senders
+// that are not on the recorder list, and the initialisation's progress.
 class StatusLine : public QFrame
 {
     Q_OBJECT
@@ -27,5 +28,6 @@ private:
     QLabel *m_address;
     QLabel *m_host;
     QLabel *m_update;
+    QLabel *m_refused;
     QProgressBar *m_progress;
 };

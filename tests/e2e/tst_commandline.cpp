@@ -40,6 +40,8 @@ void TestCommandLine::endsAtOnceNamingTheCause_data()
         << QStringList{"--xfer-timeout", "5s"} << false << 2 << QStringList{"--xfer-timeout", "'5s'"};
     QTest::newRow("broadcast not an address")
         << QStringList{"--broadcast", "pool.local"} << false << 2 << QStringList{"--broadcast", "'pool.local'", "IPv4"};
+    QTest::newRow("recorders not addresses") << QStringList{"--recorders", "10.1.2.3, pool-pc"} << false << 2
+                                             << QStringList{"--recorders", "'10.1.2.3, pool-pc'"};
     QTest::newRow("empty data folder") << QStringList{"--data-dir", ""} << false << 2 << QStringList{"--data-dir"};
     QTest::newRow("missing value") << QStringList{"--udp-port"} << false << 2 << QStringList{"udp-port", "--help"};
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << 2 << QStringList{"frobnicate", "--help"};

@@ -89,6 +89,7 @@ void TestUpdateTransfer::transfer_data()
     QTest::addColumn<QByteArray>("stored"); // null: the transfer fails and no file is left
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("connections");
+    QTest::addColumn<QString>("outcome"); // "answered" (promptly or late), "timed out", "failed"
 
     static const char raw[] = "UPDATE|x|host|0|\xc3\xa9t\xe9\0\xff|^\r\nrow\r\n"; // bytes passed through untouched
     const QByteArray file(raw, sizeof raw - 1);
@@ -97,38 +98,41 @@ void TestUpdateTransfer::transfer_data()
     const QByteArray kilo(1000, 'k');
 
     QTest::newRow("length-prefixed file, recorder closes")
-        << be32(file.size()) + file << true << 0 << true << mib4 << false << file << "" << 1;
+        << be32(file.size()) + file << true << 0 << true << mib4 << false << file << "" << 1 << "answered";
     QTest::newRow("length-prefixed file, recorder stays connected")
-        << be32(file.size()) + file << false << 0 << true << mib4 << false << file << "" << 1;
+        << be32(file.size()) + file << false << 0 << true << mib4 << false << file << "" << 1 << "answered";
     QTest::newRow("length 0 gives an empty file")
-        << be32(0) << false << 0 << true << mib4 << false << QByteArray("") << "" << 1;
+        << be32(0) << false << 0 << true << mib4 << false << QByteArray("") << "" << 1 << "answered";
     QTest::newRow("length -1 reads to the close")
-        << be32(-1) + file << true << 0 << true << mib4 << false << file << "" << 1;
+        << be32(-1) + file << true << 0 << true << mib4 << false << file << "" << 1 << "answered";
     QTest::newRow("length at the limit") << be32(1000) + kilo << false << 0 << true << qint64(1000) << false << kilo
-                                         << "" << 1;
+                                         << "" << 1 << "answered";
     QTest::newRow("declared length over the limit")
         << be32(5 * 1024 * 1024) << false << 0 << true << mib4 << false << QByteArray()
-        << "announced an update file of 5242880 bytes, more than the limit of 4194304 bytes" << 1;
-    QTest::newRow("length -1 runs past the limit") << be32(-1) + kilo + kilo << false << 0 << true << qint64(1000)
-                                                   << false << QByteArray() << "past the limit of 1000 bytes" << 1;
+        << "announced an update file of 5242880 bytes, more than the limit of 4194304 bytes" << 1 << "failed";
+    QTest::newRow("length -1 runs past the limit")
+        << be32(-1) + kilo + kilo << false << 0 << true << qint64(1000) << false << QByteArray()
+        << "past the limit of 1000 bytes" << 1 << "failed";
     QTest::newRow("nothing listening") << QByteArray() << true << 0 << false << mib4 << false << QByteArray()
-                                       << "refused the connection" << 0;
-    QTest::newRow("recorder never answers")
-        << QByteArray() << false << 0 << true << mib4 << false << QByteArray() << "sent no answer within 300 ms" << 1;
-    QTest::newRow("recorder stalls mid-file") << be32(100) + file << false << 0 << true << mib4 << false << QByteArray()
-                                              << "sent nothing for 300 ms after " + fileSize + " of 100 bytes" << 1;
+                                       << "refused the connection" << 0 << "failed";
+    QTest::newRow("recorder never answers") << QByteArray() << false << 0 << true << mib4 << false << QByteArray()
+                                            << "sent no answer within 300 ms" << 1 << "timed out";
+    QTest::newRow("recorder stalls mid-file")
+        << be32(100) + file << false << 0 << true << mib4 << false << QByteArray()
+        << "sent nothing for 300 ms after " + fileSize + " of 100 bytes" << 1 << "timed out";
     QTest::newRow("recorder closes mid-file")
         << be32(100) + file << true << 0 << true << mib4 << false << QByteArray()
-        << "127.0.0.1 closed the connection after " + fileSize + " of 100 bytes" << 1;
-    QTest::newRow("recorder closes inside the length") << QByteArray(2, '\0') << true << 0 << true << mib4 << false
-                                                       << QByteArray() << "without sending the file's length" << 1;
+        << "127.0.0.1 closed the connection after " + fileSize + " of 100 bytes" << 1 << "failed";
+    QTest::newRow("recorder closes inside the length")
+        << QByteArray(2, '\0') << true << 0 << true << mib4 << false << QByteArray()
+        << "without sending the file's length" << 1 << "failed";
     QTest::newRow("closed at once, served on the retry")
-        << be32(file.size()) + file << true << 1 << true << mib4 << false << file << "" << 2;
+        << be32(file.size()) + file << true << 1 << true << mib4 << false << file << "" << 2 << "answered";
     QTest::newRow("closed at once twice: one retry only")
         << be32(file.size()) + file << true << 2 << true << mib4 << false << QByteArray()
-        << "without sending the file's length" << 2;
+        << "without sending the file's length" << 2 << "failed";
     QTest::newRow("file cannot be written") << be32(file.size()) + file << true << 0 << true << mib4 << true
-                                            << QByteArray() << "cannot write the update file" << 1;
+                                            << QByteArray() << "cannot write the update file" << 1 << "answered";
 }
 
 void TestUpdateTransfer::transfer()
@@ -142,6 +146,7 @@ void TestUpdateTransfer::transfer()
     QFETCH(QByteArray, stored);
     QFETCH(QString, error);
     QFETCH(int, connections);
+    QFETCH(QString, outcome);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Xfer")));
@@ -166,7 +171,7 @@ void TestUpdateTransfer::transfer()
     connect(&transfer, &UpdateTransfer::finished, this, [&] { busyWhenFinished.append(transfer.isBusy()); });
     QSignalSpy finished(&transfer, &UpdateTransfer::finished);
 
-    transfer.start(QStringLiteral("127.0.0.1"), port, target);
+    transfer.start(QHostAddress::LocalHost, port, target);
     QVERIFY(transfer.isBusy());
     QCOMPARE(finished.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
@@ -179,6 +184,11 @@ void TestUpdateTransfer::transfer()
     QVERIFY2(reported.contains(error), qPrintable(reported));
     QCOMPARE(ok, !stored.isNull());
     QCOMPARE(reported.isEmpty(), ok);
+    const auto ended = finished.at(0).at(3).value<FetchOutcome>();
+    const QString endedAs = ended == FetchOutcome::TimedOut ? QStringLiteral("timed out")
+        : ended == FetchOutcome::Failed                     ? QStringLiteral("failed")
+                                                            : QStringLiteral("answered");
+    QCOMPARE(endedAs, outcome);
     if (folderMissing)
         QVERIFY2(reported.contains(QDir::toNativeSeparators(target)), qPrintable(reported));
 
@@ -211,9 +221,9 @@ void TestUpdateTransfer::newStartAbandonsTheRunningTransfer()
     QList<bool> busyWhenFinished;
     connect(&transfer, &UpdateTransfer::finished, this, [&] { busyWhenFinished.append(transfer.isBusy()); });
     QSignalSpy finished(&transfer, &UpdateTransfer::finished);
-    transfer.start(QStringLiteral("127.0.0.1"), silentPort, target);
+    transfer.start(QHostAddress::LocalHost, silentPort, target);
     QTRY_COMPARE(silent.requests.size(), 1);
-    transfer.start(QStringLiteral("127.0.0.1"), servingPort, target);
+    transfer.start(QHostAddress::LocalHost, servingPort, target);
 
     QTRY_COMPARE(finished.count(), 2);
     QCOMPARE(finished.at(0).at(0).toBool(), false);

@@ -20,8 +20,11 @@ FaultRig::FaultRig()
     m_replySocket.bind(QHostAddress::LocalHost, 0);
     connect(&m_replySocket, &QUdpSocket::readyRead, this, [this] {
         while (m_replySocket.hasPendingDatagrams()) {
-            if (m_replySocket.receiveDatagram().data().startsWith("SCOREBOARD|"))
+            const QByteArray reply = m_replySocket.receiveDatagram().data();
+            if (reply.startsWith("SCOREBOARD|")) {
                 ++m_replies;
+                m_largestReply = std::max(m_largestReply, reply.size());
+            }
         }
     });
 }
@@ -157,6 +160,20 @@ qint64 FaultRig::residentKiB()
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 FaultRig::udpDrops(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = "00000000:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() > 12 && columns.at(1) == local)
+            return columns.last().toLongLong();
     }
     return -1;
 }

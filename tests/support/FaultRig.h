@@ -28,6 +28,7 @@ public:
     TDM &dm() { return *m_dm; }
     QString dataFolder() const { return m_dir.filePath(QStringLiteral("data")); }
     quint16 udpPort() const;
+    quint16 xferPort() const { return m_recorder.serverPort(); }
 
     // Answers the next transfer request; later requests get the good file again.
     void answerNextWith(Answer answer) { m_next = std::move(answer); }
@@ -48,6 +49,7 @@ public:
     // Sends count "SBCONTROL" queries and returns how many replies came within waitMs of the last.
     int queriesAnswered(int count, int waitMs = 1000);
     int repliesHeard() const { return m_replies; }
+    qsizetype largestReply() const { return m_largestReply; }
     quint16 replyPort() const { return m_replySocket.localPort(); }
 
     QStringList errors; // every report that reached the operator
@@ -58,6 +60,8 @@ public:
     static QByteArray lengthPrefix(qint32 length);
     // Resident memory of this process after the allocator has returned its free pages.
     static qint64 residentKiB();
+    // Datagrams the kernel dropped for the UDP socket bound to port on every address (its buffer full).
+    static qint64 udpDrops(quint16 port);
 
 private:
     void accept();
@@ -71,5 +75,6 @@ private:
     QByteArray m_goodFile;
     int m_served = 0;
     int m_replies = 0;
+    qsizetype m_largestReply = 0;
     int m_updates = 0;
 };

@@ -20,6 +20,8 @@ QString describe(const Verdict &verdict)
         return QStringLiteral("queue:") + verdict.text;
     case Action::Incomplete:
         return QStringLiteral("incomplete");
+    case Action::HostTooLong:
+        return QStringLiteral("host too long:%1").arg(verdict.text.size());
     }
     return {};
 }
@@ -56,11 +58,19 @@ void TestMessageGrammar::read_data()
     QTest::newRow("text after the end mark") << QByteArray("SBCONTROL^x") << ""
                                              << "drop";
     QTest::newRow("keyword compared with case") << QByteArray("sbcontrol^") << ""
-                                                << "incomplete";
+                                                << "drop";
     QTest::newRow("empty datagram") << QByteArray() << ""
                                     << "drop";
     QTest::newRow("end mark alone") << QByteArray("^") << ""
-                                    << "incomplete";
+                                    << "drop";
+    QTest::newRow("byte-order mark before the keyword") << QByteArray("\xef\xbb\xbfSBCONTROL^") << ""
+                                                        << "reply";
+    QTest::newRow("C1 control before the keyword") << QByteArray("\xc2\x85SBCONTROL|^\xc2\x9f") << ""
+                                                   << "reply";
+    QTest::newRow("other keyword dropped unread") << QByteArray("RESULTS|1|Pool-A|0|10.0.0.2|^") << ""
+                                                  << "drop";
+    QTest::newRow("keyword behind invalid UTF-8") << QByteArray("\xffSBCONTROL^") << ""
+                                                  << "drop";
 
     QTest::newRow("announcement") << QByteArray("SPLASHLEDGER|Pool-A|^") << "Other"
                                   << "host:Pool-A";
@@ -98,8 +108,28 @@ void TestMessageGrammar::read_data()
                                                       << QStringLiteral("queue:UPDATE|\uFFFD\uFFFD|Pool-A|0|10.0.0.2");
     QTest::newRow("invalid UTF-8 at the end hides the mark") << QByteArray("SBCONTROL^\xc3") << ""
                                                              << "drop";
+    const QByteArray longest = "UPDATE|" + QByteArray(1024 - 27, 'x') + "|Pool-A|0|10.0.0.2|^";
+    QTest::newRow("1024 bytes") << longest << ""
+                                << "queue:" + QString::fromLatin1(longest.chopped(2));
+    QTest::newRow("1025 bytes: dropped unread") << " " + longest << ""
+                                                << "drop";
     QTest::newRow("64 KB message") << QByteArray("UPDATE|" + QByteArray(65000, 'x') + "|Pool-A|0|10.0.0.2|^") << ""
-                                   << "queue:UPDATE|" + QString(65000, QLatin1Char('x')) + "|Pool-A|0|10.0.0.2";
+                                   << "drop";
+
+    const QByteArray host64(64, 'h');
+    QTest::newRow("host of 64 bytes") << "SLCONFIG||" + host64 + "|0|^"
+                                      << ""
+                                      << "queue:SLCONFIG||" + QString::fromLatin1(host64) + "|0";
+    QTest::newRow("host of 65 bytes") << "SLCONFIG||" + host64 + "h|0|^"
+                                      << ""
+                                      << "host too long:65";
+    // 33 characters, 66 bytes: the bytes count, as they come back in the reply.
+    QTest::newRow("host of 33 accented letters") << "UPDATE|1|" + QByteArray("\xc3\xa9").repeated(33) + "|0|10.0.0.2|^"
+                                                 << ""
+                                                 << "host too long:33";
+    QTest::newRow("announced host of 65 bytes") << "SPLASHLEDGER|" + host64 + "h|^"
+                                                << ""
+                                                << "host too long:65";
 }
 
 void TestMessageGrammar::read()

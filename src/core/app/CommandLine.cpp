@@ -2,6 +2,7 @@
 
 #include "ConsoleCommand.h"
 #include "Folders.h"
+#include "net/RecorderList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,9 +14,10 @@ namespace {
 constexpr int UsageError = 2;
 
 // What an option's value must be; each kind has its name in the help and its own complaint.
-enum class Takes { Nothing, Folder, Port, PortOrZero, Milliseconds, Ipv4Address, IpAddress };
+enum class Takes { Nothing, Folder, Port, PortOrZero, Milliseconds, Ipv4Address, IpAddress, Recorders };
 
-using Target = std::variant<bool CommandLine::*, quint16 CommandLine::*, int CommandLine::*, QString CommandLine::*>;
+using Target = std::variant<bool CommandLine::*, quint16 CommandLine::*, int CommandLine::*, QString CommandLine::*,
+                            std::optional<QString> CommandLine::*>;
 
 struct Option
 {
@@ -55,6 +57,8 @@ const Option options[] = {
     {"web-port", Takes::PortOrZero, &CommandLine::webPort, QT_TRID_NOOP("IDS_4612")},
     //% "Address the live view listens on (every interface)."
     {"web-bind", Takes::IpAddress, &CommandLine::webBind, QT_TRID_NOOP("IDS_4613")},
+    //% "Hear only these recorders, as \"192.168.0.0/24, 10.1.2.3\"; empty: every sender."
+    {"recorders", Takes::Recorders, &CommandLine::recorders, QT_TRID_NOOP("IDS_4216")},
 };
 
 const Option *findOption(const QString &name)
@@ -81,6 +85,8 @@ QString valueName(Takes takes)
     case Takes::Ipv4Address:
     case Takes::IpAddress:
         return QStringLiteral("ADDRESS");
+    case Takes::Recorders:
+        return QStringLiteral("LIST");
     }
     return {};
 }
@@ -109,6 +115,9 @@ QString expected(Takes takes)
     case Takes::IpAddress:
         //% "an IP address"
         return qtTrId("IDS_4625");
+    case Takes::Recorders:
+        //% "a list of IP addresses and networks such as 192.168.0.0/24, separated by commas"
+        return qtTrId("IDS_4217");
     }
     return {};
 }
@@ -146,6 +155,8 @@ bool acceptable(Takes takes, const QString &text)
     }
     case Takes::IpAddress:
         return !QHostAddress(text).isNull();
+    case Takes::Recorders:
+        return RecorderList::parse(text).refused.isEmpty();
     }
     return false;
 }
@@ -158,7 +169,7 @@ void store(const Option &option, const QString &text, CommandLine &line)
             using T = std::remove_cvref_t<decltype(line.*member)>;
             if constexpr (std::is_same_v<T, bool>)
                 line.*member = true;
-            else if constexpr (std::is_same_v<T, QString>)
+            else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, std::optional<QString>>)
                 line.*member = text;
             else
                 line.*member = T(text.toLongLong());

@@ -601,6 +601,11 @@ QStringList Console::status() const
         //% "Last update received at %1"
         lines.append(qtTrId("IDS_3567").arg(m_dm.lastUpdate().toString(QStringLiteral("HH:mm:ss"))));
     }
+    const UdpListener &listener = m_dm.listener();
+    if (!listener.recorders().admitsAny()) {
+        //% "Only the listed recorders are heard; datagrams from other senders ignored: %1"
+        lines.append(qtTrId("IDS_4211").arg(listener.refusedCount(Refusal::NotARecorder)));
+    }
     const QList<OutputItem> &waiting = m_dm.outputQueue().items();
     const qsizetype pauses
         = std::count_if(waiting.begin(), waiting.end(), [](const OutputItem &i) { return i.isPause(); });

@@ -13,12 +13,24 @@ QStringList startBanner(TDM &dm)
         qtTrId("IDS_3605").arg(s.DataFolder),
         //% "Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2"
         qtTrId("IDS_3606").arg(dm.listener().port()).arg(dm.options().xferPort),
+        dm.listener().recorders().admitsAny()
+            //% "Recorders heard: every sender"
+            ? qtTrId("IDS_4212")
+            //% "Recorders heard: only %1"
+            : qtTrId("IDS_4213").arg(dm.listener().recorders().text()),
         //% "Sign: %1 port %2 (%3)"
         qtTrId("IDS_3607")
             .arg(wired ? s.WiredIP : s.WifiIP)
             .arg(wired ? s.WiredPort : s.WifiPort)
             .arg(MainControls::portCaption(wired ? 1 : 0)),
     };
+    // Linux reports twice what it grants, counting its own overhead.
+    const int granted = dm.listener().receiveBufferBytes() / 2;
+    if (granted < UdpListener::ReceiveBufferBytes) {
+        //% "The system grants %1 KiB of the %2 KiB asked for the UDP receive buffer: a burst of large datagrams "
+        //% "may push out recorders' messages (raise net.core.rmem_max)."
+        lines.append(qtTrId("IDS_4214").arg(granted / 1024).arg(UdpListener::ReceiveBufferBytes / 1024));
+    }
     if (s.useDisplay()) {
         //% "\"Use the Display\": on"
         lines.append(qtTrId("IDS_3608"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // What the command line can change for one run.
 struct StartOptions
@@ -18,4 +19,5 @@ struct StartOptions
     int xferTimeoutMs = 5000;
     int webPort = -1; // the live view: off below 0, 0 picks a free port
     QString webBind; // empty: every interface
+    std::optional<QString> recorders; // unset: the settings file's "Recorders"; "" hears every sender
 };

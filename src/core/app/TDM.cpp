@@ -5,6 +5,8 @@
 #include "StartLanguage.h"
 #include "base/LumenError.h"
 #include "net/Configuration.h"
+#include "net/MessageGrammar.h"
+#include "net/RecorderAddress.h"
 #include "pages/ClockMessage.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
     , m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); })
     , m_transfer(options.xferTimeoutMs)
+    , m_trialTransfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
     , m_listener(m_state)
     , m_events(*this)
@@ -48,7 +51,18 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     });
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
-    connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
+    connect(&m_transfer, &UpdateTransfer::finished, this,
+            [this](bool ok, const QString &error, const QByteArray &content, FetchOutcome outcome) {
+                transferFinished(MessageIntake::Lane::Answering, ok, error, content, outcome);
+            });
+    connect(&m_trialTransfer, &UpdateTransfer::finished, this,
+            [this](bool ok, const QString &error, const QByteArray &content, FetchOutcome outcome) {
+                transferFinished(MessageIntake::Lane::Others, ok, error, content, outcome);
+            });
+    connect(&m_listener, &UdpListener::refused, this,
+            [this](Refusal cause, const QString &sender, const QString &detail) {
+                m_errors.report(refusalText(cause, sender, detail));
+            });
     connect(&m_hostScan, &HostScan::sendFailed, &m_errors, &ErrorReport::report);
     // Whatever start-up has to say is said in the language of the run, before the settings are read.
     m_localisation.setLanguage(startLanguage(options.dataDir));
@@ -56,6 +70,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
         [this](const QString &message) { GetUpdateFile(message); },
         [this](const QString &message) { DoConfiguration(message); },
         [this](const QString &message) { DoClock(message); },
+        [this](const QString &message) { TryUpdateFile(message); },
     });
 }
 
@@ -106,7 +121,7 @@ void TDM::DataModuleCreate()
     for (const QString &problem : refused)
         m_errors.report(problem);
     m_settingsRead = true;
-    m_listener.start(m_options.udpPort, m_options.replyPort);
+    m_listener.start(m_options.udpPort, m_options.replyPort, recorderList());
     m_localisation.setLanguage(m_state.language());
     if (m_state.language() == InterfaceLanguage::French)
         m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, m_state.language(), m_state.HelpProgram);
@@ -173,21 +188,51 @@ void TDM::TableCreate(const QString &scriptFile)
     m_tables.TableCreate(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
 }
 
-void TDM::GetUpdateFile(const QString &message)
+RecorderList TDM::recorderList()
 {
-    m_state.setUpdateIdle(false);
-    m_updateMessage = message;
-    const QString host = message.split(QLatin1Char('|')).value(4);
-    m_transfer.start(host, m_options.xferPort, m_ingestion.updateFilePath());
+    const RecorderList::Parsed parsed = RecorderList::parse(m_options.recorders.value_or(m_state.settings().Recorders));
+    // The command line refuses a bad entry before start; the settings file's are left out, with a report.
+    for (const QString &entry : parsed.refused) {
+        //% "The settings file %1: \"Recorders\" entry \"%2\" is neither an address nor a network; it is left out."
+        m_errors.report(qtTrId("IDS_4209").arg(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), entry.left(60)));
+    }
+    return parsed.list;
 }
 
-void TDM::transferFinished(bool ok, const QString &error, const QByteArray &content)
+void TDM::GetUpdateFile(const QString &message)
 {
+    startTransfer(m_transfer, message);
+}
+
+void TDM::TryUpdateFile(const QString &message)
+{
+    startTransfer(m_trialTransfer, message);
+}
+
+void TDM::startTransfer(UpdateTransfer &transfer, const QString &message)
+{
+    // The listener lets only literal addresses through; nothing from the network is looked up as a name.
+    const std::optional<QHostAddress> host = RecorderAddress::parseLiteral(message.section(QLatin1Char('|'), 4, 4));
+    if (!host)
+        //% "The update names no address to fetch from: %1"
+        throw LumenError(qtTrId("IDS_4210").arg(MessageGrammar::excerpt(message)));
+    if (&transfer == &m_transfer)
+        m_state.setUpdateIdle(false);
+    m_fetching[&transfer == &m_transfer ? 0 : 1] = message;
+    transfer.start(*host, m_options.xferPort, m_ingestion.updateFilePath());
+}
+
+void TDM::transferFinished(MessageIntake::Lane lane, bool ok, const QString &error, const QByteArray &content,
+                           FetchOutcome outcome)
+{
+    m_intake.fetchEnded(lane, outcome);
+    m_updateMessage = m_fetching[lane == MessageIntake::Lane::Answering ? 0 : 1];
     if (ok)
         ActionGuard(m_errors).run([this, &content] { DoUpdate(content); });
     else
         m_errors.report(error);
-    m_state.setUpdateIdle(true);
+    if (lane == MessageIntake::Lane::Answering)
+        m_state.setUpdateIdle(true);
     // Messages that came during the transfer are taken up one per tick again.
     m_intake.resumeIfWaiting();
 }

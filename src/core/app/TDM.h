@@ -56,6 +56,8 @@ public:
 
     // The update timer's operations; each throws LumenError.
     void GetUpdateFile(const QString &message);
+    // The same for a recorder not known to answer: fetched beside GetUpdateFile, without UpdateIdle.
+    void TryUpdateFile(const QString &message);
     // content: the update file just stored, as it was written.
     void DoUpdate(const QByteArray &content);
     void DoConfiguration(const QString &message);
@@ -81,6 +83,7 @@ public:
     const SortedStringList &HostList() const { return m_HostList; }
     Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
+    MessageIntake &intake() { return m_intake; }
     // When the last update was loaded; null until the first.
     QDateTime lastUpdate() const { return m_lastUpdate; }
     // The "UPDATE" message whose file was fetched last.
@@ -91,7 +94,11 @@ signals:
 
 private:
     void findFolders();
-    void transferFinished(bool ok, const QString &error, const QByteArray &content);
+    void startTransfer(UpdateTransfer &transfer, const QString &message);
+    void transferFinished(MessageIntake::Lane lane, bool ok, const QString &error, const QByteArray &content,
+                          FetchOutcome outcome);
+    // The command line's list, else the settings file's; entries that are not addresses are reported.
+    RecorderList recorderList();
 
     StartOptions m_options;
     SharedState m_state;
@@ -116,9 +123,12 @@ private:
     HostScan m_hostScan;
     Ingestion m_ingestion;
     UpdateTransfer m_transfer;
+    UpdateTransfer m_trialTransfer; // TryUpdateFile's
     MessageIntake m_intake;
     UdpListener m_listener;
     QDateTime m_lastUpdate;
     QString m_updateMessage;
+    // The UPDATE each transfer is fetching: the answering hosts' and the others'.
+    QString m_fetching[2];
     EventLog m_events; // last: it listens to the parts above
 };

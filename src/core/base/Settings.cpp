@@ -42,6 +42,7 @@ const Key keys[] = {
     {"Lumiere3", &Settings::Lumiere3, true},
     {"Lumiere4", &Settings::Lumiere4, true},
     {"Lumiere5", &Settings::Lumiere5, false},
+    {"Recorders", &Settings::Recorders, false}, // the operator's, never changed by the program
 };
 
 // Integers and codes are decimal text; anything else keeps the default.

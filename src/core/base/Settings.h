@@ -35,6 +35,8 @@ struct Settings
     QString Lumiere4 = QStringLiteral("5F5F5F");
     QString Lumiere5 = QStringLiteral("373737");
     int LumIndex = 0;
+    // The recorders allowed to drive the sign, "192.168.0.0/24, 10.1.2.3"; empty: every sender.
+    QString Recorders;
 
     static InterfaceLanguage systemLanguage();
 

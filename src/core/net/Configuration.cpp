@@ -18,6 +18,13 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
         return;
 
     const QString host = fields.at(2);
+    // A host not in the list would be added to it: past its cap, the configuration is refused whole.
+    if (!host.isEmpty() && hostChoice.indexOf(host) <= 0 && hostChoice.isFull()) {
+        if (hostChoice.firstRefusal())
+            //% "The host list holds %1 hosts: configuration messages that name further hosts are ignored."
+            throw LumenError(qtTrId("IDS_4215").arg(HostChoice::MaxHosts));
+        return;
+    }
     state.setSelectedHost(host);
     if (host.isEmpty()) {
         hostChoice.setMarked(0);

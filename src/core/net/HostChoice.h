@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <utility>
 
 struct SharedState;
 
@@ -12,6 +13,10 @@ class HostChoice : public QObject
     Q_OBJECT
 
 public:
+    // Hosts a configuration message may add: each is a button in the host window, and anyone on the
+    // network can send one.
+    static constexpr int MaxHosts = 100;
+
     explicit HostChoice(SharedState &state, QObject *parent = nullptr);
 
     // "All" in the interface language, then the hosts.
@@ -21,6 +26,9 @@ public:
     // -1 leaves no item marked and runs nothing; beyond the last item marks the last one.
     void setMarked(int index);
     void append(const QString &host);
+    bool isFull() const { return m_hosts.size() >= MaxHosts; }
+    // true the first time only: a full list is reported once.
+    bool firstRefusal() { return !std::exchange(m_refused, true); }
     // A scan starts: "All" alone and nothing marked, so nothing runs and SelectedHost stays.
     void clear();
     // Case ignored; 0 for a host spelt like "All".
@@ -40,4 +48,5 @@ private:
     SharedState &m_state;
     QStringList m_hosts;
     int m_marked = 0;
+    bool m_refused = false;
 };

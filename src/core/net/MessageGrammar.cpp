@@ -1,5 +1,7 @@
 #include "MessageGrammar.h"
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcIntake, "lumenboard.intake", QtInfoMsg)
 
 namespace MessageGrammar {
@@ -11,12 +13,57 @@ bool isTrimmed(QChar c)
     return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
 }
 
+// The UTF-8 form of what decode() trims: C0 controls, space, DEL, and the C1 controls (C2 80 to C2 9F).
+bool isTrimmedByte(uchar byte)
+{
+    return byte <= 0x20 || byte == 0x7f;
+}
+
+bool isC1Control(uchar lead, uchar next)
+{
+    return lead == 0xc2 && next >= 0x80 && next <= 0x9f;
+}
+
+// The keywords, or beginnings, of every message that asks for something; the rest are dropped unread.
+constexpr QByteArrayView wantedKeywords[] = {"SBCONTROL", "SPLASHLEDGER", "UPDATE", "SLCONFIG", "CLOCK"};
+
 // Fields each state message needs before its handler can read it.
 constexpr int stateFields = 4; // 2: sender, 3: "0" for every scoreboard
 constexpr int updateFields = 5; // 4: the sender's address
 constexpr int configFields = 4; // 3: the style
 
 } // namespace
+
+bool mayBeMessage(QByteArrayView datagram)
+{
+    if (datagram.size() > MaxMessageBytes)
+        return false;
+    const auto byte = [&datagram](qsizetype i) { return uchar(datagram.at(i)); };
+    // Qt's decoder drops a byte-order mark that opens the bytes.
+    qsizetype begin = datagram.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype end = datagram.size();
+    while (begin < end) {
+        if (isTrimmedByte(byte(begin)))
+            ++begin;
+        else if (begin + 1 < end && isC1Control(byte(begin), byte(begin + 1)))
+            begin += 2;
+        else
+            break;
+    }
+    while (end > begin) {
+        if (isTrimmedByte(byte(end - 1)))
+            --end;
+        else if (end - 2 >= begin && isC1Control(byte(end - 2), byte(end - 1)))
+            end -= 2;
+        else
+            break;
+    }
+    if (end == begin || datagram.at(end - 1) != '^')
+        return false;
+    const QByteArrayView text = datagram.sliced(begin, end - begin);
+    return std::any_of(std::begin(wantedKeywords), std::end(wantedKeywords),
+                       [&text](QByteArrayView keyword) { return text.startsWith(keyword); });
+}
 
 QString decode(QByteArrayView datagram)
 {
@@ -47,22 +94,30 @@ bool passesHostFilter(const QStringList &fields, const QString &selectedHost)
 
 Verdict read(QByteArrayView datagram, const QString &selectedHost)
 {
+    if (!mayBeMessage(datagram))
+        return {};
     QString text = decode(datagram);
     if (!cutEndMark(text))
         return {};
     const QStringList fields = text.split(QLatin1Char('|'));
     const QString &keyword = fields.first();
+    const auto tooLong = [](const QString &host) { return host.toUtf8().size() > MaxHostBytes; };
     if (keyword == QLatin1String("SBCONTROL"))
         return {Action::Reply, {}};
     if (keyword == QLatin1String("SPLASHLEDGER")) {
         if (fields.size() < 2)
             return {Action::Incomplete, text};
+        if (tooLong(fields.at(1)))
+            return {Action::HostTooLong, fields.at(1)};
         return {Action::AddHost, fields.at(1)};
     }
-    if (keyword == QLatin1String("AWARD") || keyword == QLatin1String("REFEREE"))
+    // "AWARD", "REFEREE" and any other keyword would be dropped by the update timer unread.
+    if (dispatchOf(text) == Dispatch::Drop)
         return {};
     if (fields.size() < stateFields)
         return {Action::Incomplete, text};
+    if (tooLong(fields.at(2)))
+        return {Action::HostTooLong, fields.at(2)};
     if (!passesHostFilter(fields, selectedHost))
         return {};
     return {Action::AddMessage, text};

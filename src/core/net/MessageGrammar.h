@@ -13,12 +13,19 @@ Q_DECLARE_LOGGING_CATEGORY(lcIntake)
 // Pure functions: no sockets, no shared state.
 namespace MessageGrammar {
 
+// The recorders' messages are short: a longer datagram is none of theirs and is dropped unread.
+constexpr qsizetype MaxMessageBytes = 1024;
+// A host name in UTF-8, as it travels: it comes back in every "SCOREBOARD" reply, so its size bounds
+// the reply (64 characters of ASCII).
+constexpr qsizetype MaxHostBytes = 64;
+
 enum class Action {
-    Drop, // no end mark, "AWARD", "REFEREE", or stopped by the host filter
+    Drop, // cannot be a message, no end mark, a keyword that asks for nothing, or stopped by the host filter
     Reply, // "SBCONTROL": answer with scoreboardReply()
     AddHost, // "SPLASHLEDGER": text is the recorder's host
     AddMessage, // a state message that passed the host filter: text is what UpdateQueue stores
     Incomplete, // fewer fields than its keyword reads: ignored, but worth a trace
+    HostTooLong, // a host name over MaxHostBytes: text is the host
 };
 
 struct Verdict
@@ -27,6 +34,10 @@ struct Verdict
     QString text;
 };
 
+// Whether a datagram can be a message at all, judged on its bytes before any decoding: at most
+// MaxMessageBytes, a keyword that asks for something first ("SBCONTROL", "SPLASHLEDGER", or the
+// beginnings "UPDATE", "SLCONFIG", "CLOCK"), "^" last, spaces and control characters aside.
+bool mayBeMessage(QByteArrayView datagram);
 // UTF-8 (invalid sequences become U+FFFD), spaces and control characters removed at both ends.
 QString decode(QByteArrayView datagram);
 // Cuts the end mark and everything from the first one on ("|^" when the text ends with it, else "^").

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "FetchQueue.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 class ErrorReport;
@@ -9,7 +13,8 @@ class SortedStringList;
 struct SharedState;
 
 // The main thread's side of the message intake: the waiting messages and the update timer, which
-// hands one of them per tick to the operation it asks for.
+// hands one of them per tick to the operation it asks for. Configurations and clocks wait in
+// UpdateQueue; updates wait in a FetchQueue, one per recorder address.
 class MessageIntake : public QObject
 {
     Q_OBJECT
@@ -17,15 +22,22 @@ class MessageIntake : public QObject
 public:
     using Handler = std::function<void(const QString &message)>;
     // A flood of distinct messages must not take the memory: past this many waiting messages, or
-    // hosts heard, new ones are dropped (texts already there still count as there).
+    // characters of them, or hosts heard, new ones are dropped (texts already there still count as there).
     static constexpr int MaxWaiting = 3000;
+    static constexpr qsizetype MaxWaitingChars = 512 * 1024;
     static constexpr int MaxHosts = 3000;
-    // What the update timer calls; each may throw LumenError, which goes to the error report.
+    // The two ways an update is fetched: from a host that answers, holding UpdateIdle as the design has
+    // it, or from any other, beside them.
+    enum class Lane { Answering, Others };
+    // What the update timer calls; each may throw LumenError, which goes to the error report. The end
+    // of a fetch started by GetUpdateFile or TryUpdateFile must come back through fetchEnded().
     struct Handlers
     {
         Handler GetUpdateFile;
         Handler DoConfiguration;
         Handler DoClock;
+        // An update from a host not known to answer.
+        Handler TryUpdateFile;
     };
 
     MessageIntake(SharedState &state, SortedStringList &UpdateQueue, SortedStringList &HostList, ErrorReport &errors,
@@ -38,16 +50,24 @@ public:
     // The add-host procedure.
     void addHost(const QString &host);
     void UpdateTimerTimer();
+    // The fetch handed to lane has ended; a host that answered may be fetched first from now on.
+    void fetchEnded(Lane lane, FetchOutcome outcome);
     // An update has ended: messages that waited meanwhile are taken up again, one per tick.
     void resumeIfWaiting();
 
     bool isTimerRunning() const { return m_updateTimer.isActive(); }
+    bool hasWaiting() const;
+    const FetchQueue &fetches() const { return m_fetches; }
     // Queued texts ignored for a missing field, for the debug report.
     int incompleteCount() const { return m_incomplete; }
 
 private:
-    // null for a text that asks for nothing
-    const Handler *handlerFor(const QString &message);
+    // false when the handler is missing or threw (reported)
+    bool run(const Handler &handler, const QString &message);
+    bool roomFor(const QString &message);
+    // One fetch at a time in each lane; false when the lane is busy or nothing waits for it.
+    bool startFetch(Lane lane);
+    qint64 nowMs() const { return m_clock.elapsed(); }
 
     SharedState &m_state;
     SortedStringList &m_UpdateQueue;
@@ -55,7 +75,12 @@ private:
     ErrorReport &m_errors;
     Handlers m_handlers;
     QTimer m_updateTimer;
+    FetchQueue m_fetches;
+    QElapsedTimer m_clock;
+    std::array<QString, 2> m_fetching; // the host each lane fetches from, empty when idle
+    qsizetype m_waitingChars = 0; // of UpdateQueue
     int m_incomplete = 0;
     bool m_queueFullReported = false; // until the queue has drained
+    bool m_fetchesFullReported = false;
     bool m_hostsFullReported = false;
 };

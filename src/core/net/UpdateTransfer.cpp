@@ -26,22 +26,24 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (!m_connected)
             //% "no connection to the recorder at %1 within %2 ms"
-            finish(qtTrId("IDS_3100").arg(peer()).arg(m_timeoutMs));
+            finish(qtTrId("IDS_3100").arg(peer()).arg(m_timeoutMs), FetchOutcome::TimedOut);
         else if (!m_reader.lengthRead())
             //% "the recorder at %1 sent no answer within %2 ms"
-            finish(qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs));
+            finish(qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs), FetchOutcome::TimedOut);
         else if (m_reader.expected() >= 0)
             //% "the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes"
-            finish(qtTrId("IDS_3102").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()).arg(m_reader.expected()));
+            finish(qtTrId("IDS_3102").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()).arg(m_reader.expected()),
+                   FetchOutcome::TimedOut);
         else
             //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
-            finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()));
+            finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()), FetchOutcome::TimedOut);
     });
     m_wholeTransfer.setSingleShot(true);
     m_wholeTransfer.setInterval(WholeTransferTimeouts * timeoutMs);
     connect(&m_wholeTransfer, &QTimer::timeout, this, [this] {
         //% "the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned"
-        finish(qtTrId("IDS_3975").arg(peer()).arg(m_wholeTransfer.interval()).arg(m_reader.received()));
+        finish(qtTrId("IDS_3975").arg(peer()).arg(m_wholeTransfer.interval()).arg(m_reader.received()),
+               FetchOutcome::TimedOut);
     });
     m_retryDelay.setSingleShot(true);
     m_retryDelay.setInterval(RetryDelayMs);
@@ -53,11 +55,11 @@ UpdateTransfer::~UpdateTransfer()
     dropSocket();
 }
 
-void UpdateTransfer::start(const QString &host, quint16 port, const QString &filePath)
+void UpdateTransfer::start(const QHostAddress &host, quint16 port, const QString &filePath)
 {
     if (m_active)
         //% "the transfer from %1 was abandoned for a new one"
-        finish(qtTrId("IDS_3104").arg(peer()));
+        finish(qtTrId("IDS_3104").arg(peer()), FetchOutcome::Failed);
     ++m_generation;
     m_active = m_busy = true;
     m_host = host;
@@ -65,11 +67,12 @@ void UpdateTransfer::start(const QString &host, quint16 port, const QString &fil
     m_filePath = filePath;
     m_reader = TransferReader(m_maxBytes);
     m_retried = false;
+    m_started.start();
 
     QFile old(filePath);
     if (old.exists() && !old.remove()) {
         //% "cannot delete the old update file %1: %2"
-        finish(qtTrId("IDS_3105").arg(QDir::toNativeSeparators(filePath), old.errorString()));
+        finish(qtTrId("IDS_3105").arg(QDir::toNativeSeparators(filePath), old.errorString()), FetchOutcome::Failed);
         return;
     }
     m_wholeTransfer.start();
@@ -111,10 +114,11 @@ void UpdateTransfer::readAnswer()
     case TransferReader::Status::TooLong:
         if (m_reader.expected() >= 0)
             //% "the recorder at %1 announced an update file of %2 bytes, more than the limit of %3 bytes"
-            finish(qtTrId("IDS_3106").arg(m_host).arg(m_reader.expected()).arg(m_maxBytes));
+            finish(qtTrId("IDS_3106").arg(m_host.toString()).arg(m_reader.expected()).arg(m_maxBytes),
+                   FetchOutcome::Failed);
         else
             //% "the update file from the recorder at %1 runs past the limit of %2 bytes"
-            finish(qtTrId("IDS_3107").arg(m_host).arg(m_maxBytes));
+            finish(qtTrId("IDS_3107").arg(m_host.toString()).arg(m_maxBytes), FetchOutcome::Failed);
         break;
     }
 }
@@ -134,12 +138,13 @@ void UpdateTransfer::peerClosed()
             return;
         }
         //% "the recorder at %1 closed the connection without sending the file's length"
-        finish(qtTrId("IDS_3108").arg(m_host));
+        finish(qtTrId("IDS_3108").arg(m_host.toString()), FetchOutcome::Failed);
     } else if (m_reader.close() == TransferReader::Status::Complete) {
         store();
     } else {
         //% "the recorder at %1 closed the connection after %2 of %3 bytes"
-        finish(qtTrId("IDS_3109").arg(m_host).arg(m_reader.received()).arg(m_reader.expected()));
+        finish(qtTrId("IDS_3109").arg(m_host.toString()).arg(m_reader.received()).arg(m_reader.expected()),
+               FetchOutcome::Failed);
     }
 }
 
@@ -151,18 +156,15 @@ void UpdateTransfer::socketFailed()
         break;
     case QAbstractSocket::ConnectionRefusedError:
         //% "the recorder at %1 refused the connection"
-        finish(qtTrId("IDS_3110").arg(peer()));
-        break;
-    case QAbstractSocket::HostNotFoundError:
-        //% "the recorder's address %1 cannot be found"
-        finish(qtTrId("IDS_3111").arg(m_host));
+        finish(qtTrId("IDS_3110").arg(peer()), FetchOutcome::Failed);
         break;
     default:
         //% "the connection to the recorder at %1 failed: %2"
         const QString failedAfterConnect = qtTrId("IDS_3112");
         //% "cannot connect to the recorder at %1: %2"
         const QString failedToConnect = qtTrId("IDS_3113");
-        finish((m_connected ? failedAfterConnect : failedToConnect).arg(peer(), m_socket->errorString()));
+        finish((m_connected ? failedAfterConnect : failedToConnect).arg(peer(), m_socket->errorString()),
+               FetchOutcome::Failed);
     }
 }
 
@@ -183,12 +185,13 @@ void UpdateTransfer::store()
         file.close();
         file.remove();
         //% "cannot write the update file %1: %2"
-        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), why));
+        // The recorder did answer: the fault is this computer's.
+        finish(qtTrId("IDS_3114").arg(QDir::toNativeSeparators(m_filePath), why), answered());
         return;
     }
     file.close();
     UpdateTimeline::mark("file written");
-    finish(QString(), content);
+    finish(QString(), answered(), content);
 }
 
 void UpdateTransfer::dropSocket()
@@ -201,7 +204,12 @@ void UpdateTransfer::dropSocket()
     socket->deleteLater();
 }
 
-void UpdateTransfer::finish(const QString &error, const QByteArray &content)
+FetchOutcome UpdateTransfer::answered() const
+{
+    return m_started.elapsed() > m_timeoutMs / SlowFraction ? FetchOutcome::Slow : FetchOutcome::Answered;
+}
+
+void UpdateTransfer::finish(const QString &error, FetchOutcome outcome, const QByteArray &content)
 {
     if (!m_active)
         return;
@@ -215,15 +223,18 @@ void UpdateTransfer::finish(const QString &error, const QByteArray &content)
     // Queued, so no caller sees the end of a transfer inside its own start().
     QMetaObject::invokeMethod(
         this,
-        [this, generation, error, content] {
+        [this, generation, error, content, outcome] {
             if (generation == m_generation)
                 m_busy = false;
-            emit finished(error.isEmpty(), error, content);
+            emit finished(error.isEmpty(), error, content, outcome);
         },
         Qt::QueuedConnection);
 }
 
 QString UpdateTransfer::peer() const
 {
-    return QStringLiteral("%1:%2").arg(m_host).arg(m_port);
+    const QString host = m_host.toString();
+    return (m_host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2"))
+        .arg(host)
+        .arg(m_port);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FetchOutcome.h"
 #include "TransferReader.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -24,6 +27,9 @@ public:
     // A recorder that trickles never falls silent for timeoutMs: the whole transfer is bounded too,
     // by this many times timeoutMs (a full-size file on a LAN takes well under one).
     static constexpr int WholeTransferTimeouts = 3;
+    // A file that came after more than this part of timeoutMs came late: on a LAN a recorder answers in
+    // milliseconds, and a full-size file takes well under a second.
+    static constexpr int SlowFraction = 5;
 
     // timeoutMs bounds the connection and every silence of the recorder; maxBytes bounds the file.
     explicit UpdateTransfer(int timeoutMs = DefaultTimeoutMs, qint64 maxBytes = DefaultMaxBytes,
@@ -31,15 +37,17 @@ public:
     ~UpdateTransfer() override;
 
     // Deletes filePath first, so a failed transfer leaves no stale file behind. A start while a
-    // transfer is still running abandons that one (it finishes as failed).
-    void start(const QString &host, quint16 port, const QString &filePath);
+    // transfer is still running abandons that one (it finishes as failed). An address, never a name:
+    // nothing the network sends is looked up.
+    void start(const QHostAddress &host, quint16 port, const QString &filePath);
     bool isBusy() const { return m_busy; }
 
     static QByteArray requestLine() { return QByteArrayLiteral("XFER|Update.txt\r\n"); }
 
 signals:
-    // content: the file as stored, when ok.
-    void finished(bool ok, const QString &error, const QByteArray &content);
+    // content: the file as stored, when ok. outcome: how the recorder answered, even when the file
+    // could not be stored.
+    void finished(bool ok, const QString &error, const QByteArray &content, FetchOutcome outcome);
 
 private:
     void connectSocket();
@@ -48,7 +56,9 @@ private:
     void socketFailed();
     void store();
     void dropSocket();
-    void finish(const QString &error, const QByteArray &content = {});
+    void finish(const QString &error, FetchOutcome outcome, const QByteArray &content = {});
+    // The recorder sent the whole file: promptly, or late.
+    FetchOutcome answered() const;
     QString peer() const;
 
     int m_timeoutMs;
@@ -57,7 +67,8 @@ private:
     QTimer m_timeout;
     QTimer m_wholeTransfer;
     QTimer m_retryDelay;
-    QString m_host;
+    QHostAddress m_host;
+    QElapsedTimer m_started;
     quint16 m_port = 0;
     QString m_filePath;
     TransferReader m_reader;

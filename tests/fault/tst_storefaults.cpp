@@ -67,6 +67,7 @@ private slots:
     void settingsGarbage_data();
     void settingsGarbage();
     void dataFolderDeleted();
+    void signCommandInAMessage();
 };
 
 void TestStoreFaults::database_data()
@@ -198,6 +199,47 @@ void TestStoreFaults::dataFolderDeleted()
         rig, FaultRig::updateFile(QStringLiteral("GONE")),
         [&] { QDir().mkpath(rig.dataFolder() + QStringLiteral("/Xfer")); },
         QStringLiteral("cannot write the update file"));
+}
+
+// A message row carrying a packet's end and a new packet that would select text file C, and every other
+// control character besides: the sign gets one well-framed page and stays on text file A.
+void TestStoreFaults::signCommandInAMessage()
+{
+    FaultRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.goodPageMs(QStringLiteral("OK0")) >= 0);
+    QString injected = QStringLiteral("HELLO") + QChar(0x04) + QString(5, QChar(0)) + QChar(0x01)
+        + QStringLiteral("Z00") + QChar(0x02) + QStringLiteral("E.SLC") + QChar(0x04);
+    for (char16_t c = 0; c < 0x20; ++c) {
+        if (c != u'\r' && c != u'\n') // they end the update file's line
+            injected += QChar(c);
+    }
+    injected += QChar(0x7F);
+    const QByteArray file = FaultRig::updateFile(injected);
+    rig.answerNextWith([file](QTcpSocket *socket) {
+        socket->write(FaultRig::lengthPrefix(qint32(file.size())) + file);
+        socket->disconnectFromHost();
+    });
+    QElapsedTimer taken;
+    taken.start();
+    rig.announceFault();
+    QVERIFY(QTest::qWaitFor([&] { return rig.markerShown(QStringLiteral("HELLOZ00E")); }, 15000));
+    const qint64 shownMs = taken.elapsed();
+    const int answered = rig.queriesAnswered(20);
+    const SignState &sign = rig.dm().signModel().state();
+    QString row;
+    for (const QString &text : sign.stringFiles()) {
+        if (text.contains(QStringLiteral("HELLO")))
+            row = text;
+    }
+    qInfo("the page shown %lld ms after it was announced, its message row \"%s\"; packets refused by the sign %d; "
+          "text file selected %s; queries answered %d/20; reports: %s",
+          shownMs, qPrintable(row), sign.errors(), qPrintable(sign.selected()), answered,
+          qPrintable(rig.errors.join(QStringLiteral(" / "))));
+    QCOMPARE(sign.errors(), 0);
+    QCOMPARE(sign.selected(), QStringLiteral("A"));
+    QCOMPARE(answered, 20);
+    QCOMPARE(rig.errors, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)

@@ -635,5 +635,17 @@
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
     </message>
+    <message id="IDS_4000">
+        <source>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</source>
+        <translation>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</translation>
+    </message>
+    <message id="IDS_4001">
+        <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
+        <translation>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (not on the sign from row %2)</translation>
+    </message>
 </context>
 </TS>

@@ -635,5 +635,17 @@
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
     </message>
+    <message id="IDS_4000">
+        <source>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</source>
+        <translation>%1 : page de %2 lignes, et le panneau n&apos;affiche que les %3 premières (ses fichiers texte appellent les fichiers chaîne A à J) : les lignes %4 à %2 sont écrites sur le panneau sans y être affichées. La fenêtre du tableau les signale.</translation>
+    </message>
+    <message id="IDS_4001">
+        <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
+        <translation>Les lignes %1 à %2 sont écrites sur le panneau sans y être affichées : ses fichiers texte n&apos;appellent que les fichiers chaîne A à J.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (absent du panneau à partir de la ligne %2)</translation>
+    </message>
 </context>
 </TS>

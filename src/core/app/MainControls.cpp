@@ -15,6 +15,9 @@ MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent
     , m_testPages(dm.state(), dm.pageWriter())
 {
     connect(&m_brightness, &Brightness::indexChanged, this, &MainControls::changed);
+    // A board's real page ends a blank test that still waits to empty the sign: its empty page goes out
+    // first, never after the real page.
+    connect(&dm.boards(), &Boards::aboutToSend, &m_testPages, &TestPages::finishBlankTest);
 }
 
 void MainControls::FormCreate()

@@ -39,6 +39,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
     connect(&m_transfer, &UpdateTransfer::finished, this, &TDM::transferFinished);
     connect(&m_hostScan, &HostScan::sendFailed, &m_errors, &ErrorReport::report);
+    connect(&m_boards, &Boards::rowsLeftOut, &m_errors, &ErrorReport::report);
     m_intake.setHandlers({
         [this](const QString &message) { GetUpdateFile(message); },
         [this](const QString &message) { DoConfiguration(message); },

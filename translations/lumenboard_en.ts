@@ -503,10 +503,6 @@
         <source>Update refused, field %1: %2</source>
         <translation>Update refused, field %1: %2</translation>
     </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Cannot write the script file %1: %2</translation>
-    </message>
     <message id="IDS_3163">
         <source>SQL statement failed (%1): %2</source>
         <translation>SQL statement failed (%1): %2</translation>
@@ -646,6 +642,18 @@
     <message id="IDS_4018">
         <source>%1 (not on the sign from row %2)</source>
         <translation>%1 (not on the sign from row %2)</translation>
+    </message>
+    <message id="IDS_4002">
+        <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
+        <translation>Cannot write the script file %1: %2. Updates go on without the script files.</translation>
+    </message>
+    <message id="IDS_4003">
+        <source>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</source>
+        <translation>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</translation>
+    </message>
+    <message id="IDS_4004">
+        <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
+        <translation>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</translation>
     </message>
 </context>
 </TS>

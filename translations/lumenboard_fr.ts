@@ -503,10 +503,6 @@
         <source>Update refused, field %1: %2</source>
         <translation>Mise à jour refusée, champ %1 : %2</translation>
     </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de script %1 : %2</translation>
-    </message>
     <message id="IDS_3163">
         <source>SQL statement failed (%1): %2</source>
         <translation>Échec de l&apos;instruction SQL (%1) : %2</translation>
@@ -646,6 +642,18 @@
     <message id="IDS_4018">
         <source>%1 (not on the sign from row %2)</source>
         <translation>%1 (absent du panneau à partir de la ligne %2)</translation>
+    </message>
+    <message id="IDS_4002">
+        <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
+        <translation>Impossible d&apos;écrire le fichier de script %1 : %2. Les mises à jour se poursuivent sans les fichiers de script.</translation>
+    </message>
+    <message id="IDS_4003">
+        <source>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</source>
+        <translation>La base de données du tableau %1 n&apos;était pas une base de données (%2) : elle est conservée sous le nom %3, et une nouvelle est créée.</translation>
+    </message>
+    <message id="IDS_4004">
+        <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2. Elle ne peut pas non plus être mise de côté : supprimez-la pour démarrer.</translation>
     </message>
 </context>
 </TS>

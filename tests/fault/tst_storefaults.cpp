@@ -67,6 +67,8 @@ private slots:
     void settingsGarbage_data();
     void settingsGarbage();
     void dataFolderDeleted();
+    void databaseThatIsNotADatabase();
+    void scriptFilesOnAFullDisk();
     void signCommandInAMessage();
 };
 
@@ -199,6 +201,66 @@ void TestStoreFaults::dataFolderDeleted()
         rig, FaultRig::updateFile(QStringLiteral("GONE")),
         [&] { QDir().mkpath(rig.dataFolder() + QStringLiteral("/Xfer")); },
         QStringLiteral("cannot write the update file"));
+}
+
+// 64 KiB of noise where the board tables' file is: kept aside, a new one made, the program starts.
+void TestStoreFaults::databaseThatIsNotADatabase()
+{
+    FaultRig rig;
+    const QString folder = rig.dataFolder() + QStringLiteral("/SLUData");
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray noise(64 * 1024, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    QFile garbage(folder + QStringLiteral("/SLUDatabase.sqlite"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly) && garbage.write(noise) == noise.size());
+    garbage.close();
+
+    QElapsedTimer taken;
+    taken.start();
+    QVERIFY2(rig.start(), qPrintable(rig.errors.join('\n')));
+    const qint64 startMs = taken.elapsed();
+    const qint64 pageMs = rig.goodPageMs(QStringLiteral("OK1"));
+    const int answered = rig.queriesAnswered(20);
+    qInfo("started in %lld ms; first good page %lld ms; queries answered %d/20; reports: %s", startMs, pageMs, answered,
+          qPrintable(rig.errors.join(QStringLiteral(" / "))));
+    QVERIFY(pageMs >= 0);
+    QCOMPARE(answered, 20);
+    QCOMPARE(rig.errors.size(), 1);
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("SLUDatabase-unreadable-*.sqlite")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(rig.errors.first().contains(QStringLiteral("was not a database"))
+                 && rig.errors.first().contains(aside.first()),
+             qPrintable(rig.errors.first()));
+    QFile kept(folder + QLatin1Char('/') + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), noise);
+}
+
+// The script files beside the tables on a full disk: every update still shows, the failure is said once.
+void TestStoreFaults::scriptFilesOnAFullDisk()
+{
+    FaultRig rig;
+    QVERIFY(rig.start());
+    for (const char *name : {"/debug.sql", "/debug1.sql"}) {
+        QFile::remove(rig.dataFolder() + QLatin1String(name));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), rig.dataFolder() + QLatin1String(name)));
+    }
+    constexpr int Updates = 20;
+    int shown = 0;
+    qint64 slowestMs = 0;
+    for (int i = 0; i < Updates; ++i) {
+        const qint64 pageMs = rig.goodPageMs(QStringLiteral("OK%1").arg(i));
+        shown += pageMs >= 0 ? 1 : 0;
+        slowestMs = qMax(slowestMs, pageMs);
+    }
+    qInfo("%d of %d updates shown, the slowest %lld ms after it was announced; reports: %s", shown, Updates, slowestMs,
+          qPrintable(rig.errors.join(QStringLiteral(" / "))));
+    QCOMPARE(shown, Updates);
+    QCOMPARE(rig.errors.size(), 1);
+    QVERIFY2(rig.errors.first().contains(QStringLiteral("debug1.sql"))
+                 && rig.errors.first().contains(QStringLiteral("No space left on device")),
+             qPrintable(rig.errors.first()));
 }
 
 // A message row carrying a packet's end and a new packet that would select text file C, and every other

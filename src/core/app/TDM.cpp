@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -28,7 +29,9 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_styleChoice(m_state, m_boards)
     , m_hostChoice(m_state)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
-    , m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); })
+    , m_ingestion(
+          m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); },
+          [this](const QString &problem) { m_errors.report(problem); })
     , m_transfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
     , m_listener(m_state)
@@ -81,13 +84,19 @@ void TDM::findFolders()
     }
 }
 
+void TDM::reportWhenRunning(const QString &text)
+{
+    QTimer::singleShot(0, &m_errors, [this, text] { m_errors.report(text); });
+}
+
 void TDM::DataModuleCreate()
 {
     findFolders();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
         + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
-    m_tables.open(m_state.DataFolder + QStringLiteral("SLUData"));
+    if (const QString renewed = m_tables.open(m_state.DataFolder + QStringLiteral("SLUData")); !renewed.isEmpty())
+        reportWhenRunning(renewed);
     for (const char *script : creationScripts)
         TableCreate(QLatin1String(script));
     m_tablesCreated = true;

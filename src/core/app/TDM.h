@@ -83,6 +83,8 @@ signals:
 
 private:
     void findFolders();
+    // Reports of start-up reach the operator once the event loop runs, when every view listens.
+    void reportWhenRunning(const QString &text);
     void transferFinished(bool ok, const QString &error, const QByteArray &content);
 
     StartOptions m_options;

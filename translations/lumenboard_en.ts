@@ -655,5 +655,17 @@
         <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
         <translation>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</translation>
     </message>
+    <message id="IDS_4015">
+        <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
+        <translation>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</translation>
+    </message>
+    <message id="IDS_4016">
+        <source>Cannot lock the data folder %1: the lock file %2 cannot be made there.</source>
+        <translation>Cannot lock the data folder %1: the lock file %2 cannot be made there.</translation>
+    </message>
+    <message id="IDS_4017">
+        <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
+        <translation>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</translation>
+    </message>
 </context>
 </TS>

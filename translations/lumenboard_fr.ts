@@ -655,5 +655,17 @@
         <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
         <translation>Impossible d&apos;ouvrir la base de données %1 : %2. Elle ne peut pas non plus être mise de côté : supprimez-la pour démarrer.</translation>
     </message>
+    <message id="IDS_4015">
+        <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
+        <translation>Le dossier de données %1 est utilisé par une autre instance de Lumenboard (processus %2 sur %3). Deux instances ne doivent pas partager un dossier de données : arrêtez l&apos;autre, ou donnez à celle-ci son propre dossier avec --data-dir.</translation>
+    </message>
+    <message id="IDS_4016">
+        <source>Cannot lock the data folder %1: the lock file %2 cannot be made there.</source>
+        <translation>Impossible de verrouiller le dossier de données %1 : le fichier de verrou %2 ne peut pas y être créé.</translation>
+    </message>
+    <message id="IDS_4017">
+        <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
+        <translation>Paquets encore en attente pour le panneau et non envoyés, le programme s&apos;étant arrêté avant leur tour : %1.</translation>
+    </message>
 </context>
 </TS>

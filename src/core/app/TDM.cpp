@@ -84,6 +84,26 @@ void TDM::findFolders()
     }
 }
 
+void TDM::lockDataFolder()
+{
+    const QString folder = QDir::toNativeSeparators(m_state.DataFolder);
+    m_lock = std::make_unique<QLockFile>(m_state.DataFolder + QStringLiteral("Lumenboard.lock"));
+    // Only the lock of a process that is gone is stale, however old: a copy may run for days.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &program)) {
+        //% "The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must "
+        //% "not share a data folder: stop that one, or give this one its own folder with --data-dir."
+        throw LumenError(qtTrId("IDS_4015").arg(folder).arg(pid).arg(host));
+    }
+    //% "Cannot lock the data folder %1: the lock file %2 cannot be made there."
+    throw LumenError(qtTrId("IDS_4016").arg(folder, QDir::toNativeSeparators(m_lock->fileName())));
+}
+
 void TDM::reportWhenRunning(const QString &text)
 {
     QTimer::singleShot(0, &m_errors, [this, text] { m_errors.report(text); });
@@ -92,6 +112,7 @@ void TDM::reportWhenRunning(const QString &text)
 void TDM::DataModuleCreate()
 {
     findFolders();
+    lockDataFolder();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
         + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
@@ -137,6 +158,35 @@ void TDM::setLoggingOn(bool on)
     } catch (const LumenError &error) {
         m_errors.report(error.text());
     }
+}
+
+qsizetype TDM::finishOutput(int boundMs)
+{
+    // Nothing new is taken meanwhile.
+    m_listener.stop();
+    if (!m_state.useDisplay() || m_outputQueue.pairCount() == 0)
+        return 0; // with the display off nothing would reach the sign anyway
+    QEventLoop loop;
+    QTimer::singleShot(boundMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    connect(&m_signOutput, &SignOutput::drained, &loop, &QEventLoop::quit);
+    m_finishing = &loop;
+    loop.exec();
+    m_finishing = nullptr;
+    const qsizetype dropped = m_outputQueue.pairCount();
+    if (dropped > 0) {
+        //% "Packets still queued for the sign and not sent, as the program stopped before their turn: %1."
+        const QString report = qtTrId("IDS_4017").arg(dropped);
+        m_errors.report(report);
+        if (m_state.loggingOn())
+            m_log.writeLine(QStringLiteral("## ") + report + QStringLiteral(" .."));
+    }
+    return dropped;
+}
+
+void TDM::abandonOutput()
+{
+    if (m_finishing)
+        m_finishing->quit();
 }
 
 void TDM::DataModuleDestroy()

@@ -22,7 +22,10 @@
 #include "store/Ingestion.h"
 
 #include <QDateTime>
+#include <QEventLoop>
+#include <QLockFile>
 #include <QObject>
+#include <memory>
 
 // The data module: owns the board tables, the network parts, the timers, the shared lists and
 // the settings for the whole run. Its methods are the program's central operations.
@@ -38,6 +41,12 @@ public:
     void DataModuleCreate();
     // Throws LumenError; the remaining shut-down steps do not run.
     void DataModuleDestroy();
+    // Before shut-down, with "Use the Display" on: the packets still queued go out for up to boundMs (no
+    // new message is taken meanwhile); those left are reported, and logged, by count. Returns that count.
+    static constexpr int ShutDownDrainMs = 5000;
+    qsizetype finishOutput(int boundMs = ShutDownDrainMs);
+    // Ends finishOutput's wait at once (a second signal to stop); nothing otherwise.
+    void abandonOutput();
 
     static QString ObtainVersionInfo();
     void StartLogging();
@@ -83,6 +92,8 @@ signals:
 
 private:
     void findFolders();
+    // A second copy on the same data folder would drop the board tables under the first at its shut-down.
+    void lockDataFolder();
     // Reports of start-up reach the operator once the event loop runs, when every view listens.
     void reportWhenRunning(const QString &text);
     void transferFinished(bool ok, const QString &error, const QByteArray &content);
@@ -92,6 +103,7 @@ private:
     ErrorReport m_errors;
     Localisation m_localisation;
     BoardTables m_tables;
+    std::unique_ptr<QLockFile> m_lock;
     bool m_tablesCreated = false;
     bool m_settingsRead = false;
     PacketLog m_log;
@@ -111,4 +123,5 @@ private:
     MessageIntake m_intake;
     UdpListener m_listener;
     QDateTime m_lastUpdate;
+    QEventLoop *m_finishing = nullptr;
 };

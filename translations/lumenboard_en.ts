@@ -575,10 +575,6 @@
         <source>Cannot read the settings file &quot;%1&quot;.</source>
         <translation>Cannot read the settings file &quot;%1&quot;.</translation>
     </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;.</source>
-        <translation>Cannot write the settings file &quot;%1&quot;.</translation>
-    </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
         <translation>%1 (repeated %2 more times)</translation>
@@ -639,10 +635,6 @@
         <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
         <translation>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</translation>
     </message>
-    <message id="IDS_4018">
-        <source>%1 (not on the sign from row %2)</source>
-        <translation>%1 (not on the sign from row %2)</translation>
-    </message>
     <message id="IDS_4002">
         <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
         <translation>Cannot write the script file %1: %2. Updates go on without the script files.</translation>
@@ -655,6 +647,46 @@
         <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
         <translation>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</translation>
     </message>
+    <message id="IDS_4005">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</source>
+        <translation>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</translation>
+    </message>
+    <message id="IDS_4006">
+        <source>&quot;%1&quot; = %2 is not between %3 and %4.</source>
+        <translation>&quot;%1&quot; = %2 is not between %3 and %4.</translation>
+    </message>
+    <message id="IDS_4007">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</source>
+        <translation>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</translation>
+    </message>
+    <message id="IDS_4008">
+        <source>it is empty</source>
+        <translation>it is empty</translation>
+    </message>
+    <message id="IDS_4009">
+        <source>it is not UTF-8 text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message id="IDS_4010">
+        <source>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</source>
+        <translation>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</translation>
+    </message>
+    <message id="IDS_4011">
+        <source>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</source>
+        <translation>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</translation>
+    </message>
+    <message id="IDS_4012">
+        <source>its lines are not those of a settings file</source>
+        <translation>its lines are not those of a settings file</translation>
+    </message>
+    <message id="IDS_4013">
+        <source>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</source>
+        <translation>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</translation>
+    </message>
+    <message id="IDS_4014">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
+    </message>
     <message id="IDS_4015">
         <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
         <translation>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</translation>
@@ -666,6 +698,10 @@
     <message id="IDS_4017">
         <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
         <translation>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (not on the sign from row %2)</translation>
     </message>
 </context>
 </TS>

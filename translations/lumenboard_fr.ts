@@ -575,10 +575,6 @@
         <source>Cannot read the settings file &quot;%1&quot;.</source>
         <translation>Impossible de lire le fichier de paramètres « %1 ».</translation>
     </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 ».</translation>
-    </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
         <translation>%1 (répété encore %2 fois)</translation>
@@ -639,10 +635,6 @@
         <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
         <translation>Les lignes %1 à %2 sont écrites sur le panneau sans y être affichées : ses fichiers texte n&apos;appellent que les fichiers chaîne A à J.</translation>
     </message>
-    <message id="IDS_4018">
-        <source>%1 (not on the sign from row %2)</source>
-        <translation>%1 (absent du panneau à partir de la ligne %2)</translation>
-    </message>
     <message id="IDS_4002">
         <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
         <translation>Impossible d&apos;écrire le fichier de script %1 : %2. Les mises à jour se poursuivent sans les fichiers de script.</translation>
@@ -655,6 +647,46 @@
         <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
         <translation>Impossible d&apos;ouvrir la base de données %1 : %2. Elle ne peut pas non plus être mise de côté : supprimez-la pour démarrer.</translation>
     </message>
+    <message id="IDS_4005">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</source>
+        <translation>« %1 » = « %2 » n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message id="IDS_4006">
+        <source>&quot;%1&quot; = %2 is not between %3 and %4.</source>
+        <translation>« %1 » = %2 n&apos;est pas compris entre %3 et %4.</translation>
+    </message>
+    <message id="IDS_4007">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</source>
+        <translation>« %1 » = « %2 » n&apos;est pas un code de couleur de six chiffres hexadécimaux.</translation>
+    </message>
+    <message id="IDS_4008">
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message id="IDS_4009">
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message id="IDS_4010">
+        <source>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</source>
+        <translation>un demi-point doit être représenté par un caractère visible autre que « $ » et « ~ ».</translation>
+    </message>
+    <message id="IDS_4011">
+        <source>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</source>
+        <translation>Impossible de lire le fichier de paramètres %1 (%2) : les valeurs par défaut sont utilisées, et le fichier est laissé tel quel.</translation>
+    </message>
+    <message id="IDS_4012">
+        <source>its lines are not those of a settings file</source>
+        <translation>ses lignes ne sont pas celles d&apos;un fichier de paramètres</translation>
+    </message>
+    <message id="IDS_4013">
+        <source>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</source>
+        <translation>Impossible de lire le fichier de paramètres %1 (%2) : il est conservé sous le nom %3, et les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message id="IDS_4014">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
+    </message>
     <message id="IDS_4015">
         <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
         <translation>Le dossier de données %1 est utilisé par une autre instance de Lumenboard (processus %2 sur %3). Deux instances ne doivent pas partager un dossier de données : arrêtez l&apos;autre, ou donnez à celle-ci son propre dossier avec --data-dir.</translation>
@@ -666,6 +698,10 @@
     <message id="IDS_4017">
         <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
         <translation>Paquets encore en attente pour le panneau et non envoyés, le programme s&apos;étant arrêté avant leur tour : %1.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (absent du panneau à partir de la ligne %2)</translation>
     </message>
 </context>
 </TS>

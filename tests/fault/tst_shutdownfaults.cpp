@@ -1,5 +1,5 @@
 // The program as a process, from start to end: a second copy on the same data folder, pages still queued
-// when it is told to stop. Everything stays on loopback.
+// when it is told to stop, and an operator's change against a kill. Everything stays on loopback.
 #include "TestSupport.h"
 
 #include <QDir>
@@ -73,6 +73,7 @@ private slots:
     void secondCopyOnTheDataFolder();
     void queuedPagesAtShutDown_data();
     void queuedPagesAtShutDown();
+    void operatorChangeSurvivesAKill();
 };
 
 void TestShutDownFaults::secondCopyOnTheDataFolder()
@@ -176,6 +177,33 @@ void TestShutDownFaults::queuedPagesAtShutDown()
     QVERIFY(atTheSign >= (allSent ? 2 : 1));
     sign.terminate();
     sign.waitForFinished();
+}
+
+// A change the operator makes is in the file within a second, so a kill does not lose it.
+void TestShutDownFaults::operatorChangeSurvivesAKill()
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QProcess program;
+    QVERIFY(startCopy(program, data) != 0);
+    QFile ini(data + QStringLiteral("/Lumenboard.ini"));
+    const auto saved = [&ini] {
+        if (!ini.open(QIODevice::ReadOnly))
+            return false;
+        const bool found = ini.readAll().contains("Half = *");
+        ini.close();
+        return found;
+    };
+    QElapsedTimer taken;
+    taken.start();
+    program.write("half *\n");
+    QTRY_VERIFY(saved());
+    const qint64 savedMs = taken.elapsed();
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(saved());
+    qInfo("the half sign typed at the console was in the settings file %lld ms later, and still after SIGKILL",
+          savedMs);
 }
 
 QTEST_GUILESS_MAIN(TestShutDownFaults)

@@ -243,6 +243,14 @@ void TestConsole::sessionDrivesTheControls()
     s.controls->EdtHalfChange(QStringLiteral("~b")); // typed into the window's edit
     QCOMPARE(state.half(), QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
+    // No control character becomes the half sign: it would sit inside the awards' rows.
+    for (char16_t c = 0; c <= 0x7F; ++c) {
+        if (c >= 0x20 && c != 0x7F)
+            continue;
+        run(s, QStringLiteral("half ") + QChar(c));
+        s.controls->EdtHalfChange(QChar(c) + QStringLiteral("x"));
+        QCOMPARE(state.half(), QStringLiteral("a"));
+    }
     QCOMPARE(run(s, QStringLiteral("style 2")), QStringList{QStringLiteral("style 2 (dual events)")});
     QCOMPARE(state.boardStyle(), BoardStyle::DualEvents);
     QCOMPARE(run(s, QStringLiteral("display on")), QStringList{QStringLiteral("display on")});

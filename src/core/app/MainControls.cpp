@@ -112,8 +112,9 @@ void MainControls::EdtHalfChange(const QString &text)
         return;
     }
     const QString first = text.left(text.at(0).isHighSurrogate() ? 2 : 1);
-    // The recorder's messages use these two as field marks.
-    if (first == QStringLiteral("$") || first == QStringLiteral("~")) {
+    // The recorder's messages use "$" and "~" as field marks; a control character would end up inside the
+    // awards' rows, where the sign reads it as a command.
+    if (!Settings::halfProblem(first).isEmpty()) {
         m_halfText = s.half();
     } else {
         m_halfText = text;

@@ -53,7 +53,8 @@ public:
     int fontIndex() const;
 
     QString halfText() const { return m_halfText; }
-    // Typing into the half-character edit: "$" and "~" give the edit back its previous sign.
+    // Typing into the half-character edit (or the console's "half"): a first character that cannot stand
+    // for a half point ("$", "~", a control character) gives the edit back its previous sign.
     void EdtHalfChange(const QString &text);
 
     void SeRowsChange(int rows);

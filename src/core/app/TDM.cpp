@@ -109,6 +109,16 @@ void TDM::reportWhenRunning(const QString &text)
     QTimer::singleShot(0, &m_errors, [this, text] { m_errors.report(text); });
 }
 
+void TDM::readSettings()
+{
+    m_settingsFile = std::make_unique<SettingsFile>(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
+    QStringList problems;
+    m_state.setSettings(m_settingsFile->read(&problems));
+    for (const QString &problem : problems)
+        reportWhenRunning(problem);
+    m_settingsSaver = std::make_unique<SettingsSaver>(m_state, *m_settingsFile, m_errors);
+}
+
 void TDM::DataModuleCreate()
 {
     findFolders();
@@ -122,11 +132,7 @@ void TDM::DataModuleCreate()
         TableCreate(QLatin1String(script));
     m_tablesCreated = true;
 
-    QStringList refused;
-    m_state.setSettings(SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), &refused));
-    for (const QString &problem : refused)
-        m_errors.report(problem);
-    m_settingsRead = true;
+    readSettings();
     m_listener.start(m_options.udpPort, m_options.replyPort);
     m_localisation.setLanguage(m_state.language());
     if (m_state.language() == InterfaceLanguage::French)
@@ -193,9 +199,9 @@ void TDM::DataModuleDestroy()
 {
     if (m_state.loggingOn())
         StopLogging();
-    if (!m_settingsRead)
+    if (!m_settingsSaver)
         return; // start-up stopped before the settings: the file on disk stays as it is
-    SettingsFile::write(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), m_state.settings());
+    m_settingsSaver->saveNow();
     m_UpdateQueue.clear();
     m_HostList.clear();
     m_outputQueue.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsSaver.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "base/ErrorReport.h"
@@ -94,6 +95,7 @@ private:
     void findFolders();
     // A second copy on the same data folder would drop the board tables under the first at its shut-down.
     void lockDataFolder();
+    void readSettings();
     // Reports of start-up reach the operator once the event loop runs, when every view listens.
     void reportWhenRunning(const QString &text);
     void transferFinished(bool ok, const QString &error, const QByteArray &content);
@@ -105,7 +107,8 @@ private:
     BoardTables m_tables;
     std::unique_ptr<QLockFile> m_lock;
     bool m_tablesCreated = false;
-    bool m_settingsRead = false;
+    std::unique_ptr<SettingsFile> m_settingsFile;
+    std::unique_ptr<SettingsSaver> m_settingsSaver;
     PacketLog m_log;
     OutputQueue m_outputQueue;
     TcpSignLink m_signLink;

@@ -25,6 +25,9 @@ struct Settings
     // "" when the count fits the sign, else why it is refused.
     static QString displayRowsProblem(int rows);
     static QString displayCharactersProblem(int characters);
+    // "" when the text can stand for a half point in the awards' rows, else why not: it must begin with a
+    // visible character, and not with "$" or "~", the recorders' field marks.
+    static QString halfProblem(const QString &half);
     InterfaceLanguage Language = InterfaceLanguage::French;
     QString DisplayFont = QStringLiteral("5");
     QString Lumiere0 = QStringLiteral("FFFFFF");
@@ -37,6 +40,8 @@ struct Settings
 
     // The brightness code of a level, 0 "High" to 5 "Low".
     QString lumiere(int level) const;
+
+    bool operator==(const Settings &) const = default;
 };
 
 // Reads and writes the settings file. Every key lies in section "General".
@@ -45,10 +50,24 @@ class SettingsFile
 public:
     static constexpr const char *Section = "General";
 
-    // Missing keys and unreadable integers keep their defaults; LumIndex is brought into 0 to 5.
-    // A row or character count no sign can address keeps its default too, and refused says why.
-    static Settings read(const QString &path, QStringList *refused = nullptr);
-    // Writes the keys in their shut-down order; "Lumiere5" is read only and left as the file has it.
+    explicit SettingsFile(const QString &path);
+
+    const QString &path() const { return m_path; }
+
+    // Missing keys keep their defaults. A value that is not a number where one is wanted, or is outside its
+    // range (a port above 65535, a LANType other than 0 and 1...), keeps its default too, and problems says
+    // so. A file that is not UTF-8 text (UTF-16, binary noise, empty) gives the defaults; it is copied aside
+    // first (AsideFile), so that writing the settings never loses it, and problems says where it is kept.
+    Settings read(QStringList *problems = nullptr);
+    // Writes the keys in their shut-down order, the file's other keys kept ("Lumiere5" is read only), in one
+    // step: a kill during the write leaves the old file or the new one, never half of one. After an
+    // unreadable file that could not be copied aside, nothing is written: the file stays as it is.
     // Throws LumenError when the file cannot be written.
-    static void write(const QString &path, const Settings &settings);
+    void write(const Settings &settings);
+
+private:
+    enum class Existing { Merge, Replace, LeaveAlone };
+
+    QString m_path;
+    Existing m_existing = Existing::Merge;
 };

@@ -25,8 +25,9 @@ class TestControlCharacters : public QObject
     Localisation m_localisation; // refusals are translated; English as at start-up
 
 private slots:
-    void init();
-    void cleanup();
+    // One board database for every case: each update replaces what the pages read.
+    void initTestCase();
+    void cleanupTestCase();
     void updateFields_data();
     void updateFields();
     void clockCaption_data();
@@ -126,7 +127,7 @@ void addControlRows(const char *field, const std::function<void(char byte, const
 
 } // namespace
 
-void TestControlCharacters::init()
+void TestControlCharacters::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -144,7 +145,7 @@ void TestControlCharacters::init()
     m_boards = std::make_unique<Boards>(BoardEnvironment{*m_state, *m_tables, *m_writer});
 }
 
-void TestControlCharacters::cleanup()
+void TestControlCharacters::cleanupTestCase()
 {
     m_boards.reset();
     m_writer.reset();

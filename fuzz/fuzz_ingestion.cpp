@@ -1,9 +1,16 @@
 // An update file as the recorder sent it, loaded into the board tables (SQLite in a temporary folder).
-// An update that is refused must leave the tables and the state as they were.
+// An update that is refused must leave the tables and the state as they were; one that is loaded gives
+// pages whose packets are framed as the sign reads them, with no control character inside a row.
 #include "base/LumenError.h"
 #include "base/SharedState.h"
+#include "display/Cp1252.h"
+#include "display/OutputQueue.h"
+#include "display/PageWriter.h"
+#include "display/SignDecoder.h"
+#include "pages/Boards.h"
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
+#include "store/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +45,25 @@ struct Store
     }
 };
 
+// Every board composes its page from what was loaded.
+void checkPages(SharedState &state, BoardTables &tables)
+{
+    OutputQueue queue;
+    PageWriter writer(state, queue);
+    Boards boards(BoardEnvironment{state, tables, writer});
+    for (Board *board : boards.all())
+        board->UpdateBoard();
+    for (const OutputItem &item : queue.items()) {
+        const SignDecoder::Result decoded = SignDecoder::parse(toCp1252(item.packet));
+        if (!decoded.ok())
+            qFatal("a page's packet is not framed as the sign reads it: %s", qPrintable(decoded.error));
+        for (const SignCommand &command : decoded.commands) {
+            if (command.kind == SignCommand::Kind::WriteString && OutsideText::hasControl(command.data))
+                qFatal("a control character inside row %s", qPrintable(command.label));
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -65,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (store.tables.recordCount(BoardTable::ScoreB) != 0 || store.tables.recordCount(BoardTable::TempResult) != 0
             || state.PanelMode != SharedState().PanelMode || state.boardStyle() != BoardStyle::OneEvent)
             qFatal("a refused update changed the board");
+        return 0;
     }
+    checkPages(state, store.tables);
     return 0;
 }

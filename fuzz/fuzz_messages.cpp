@@ -8,6 +8,7 @@
 #include "net/MessageGrammar.h"
 #include "net/MessageIntake.h"
 #include "pages/ClockMessage.h"
+#include "store/OutsideText.h"
 
 #include <cstdint>
 
@@ -60,5 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     while (intake.hasWaiting())
         intake.UpdateTimerTimer();
+    // The caption goes onto a row of the clock page.
+    if (OutsideText::hasControl(state.ClockCaption))
+        qFatal("a control character in the clock's caption");
     return 0;
 }

@@ -33,19 +33,25 @@ void onSignal(int)
     (void)::write(signalPipe[1], &byte, 1);
 }
 
-// SIGTERM and SIGINT end the event loop, so the orderly shut-down runs.
-void quitOnSignals(QCoreApplication &app)
+// SIGTERM, SIGINT and SIGHUP (the terminal or the session gone) end the event loop, so the orderly
+// shut-down runs. Returns what tells of each signal, or nothing when signals cannot be watched.
+QSocketNotifier *quitOnSignals(QCoreApplication &app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
+        return nullptr;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        (void)::read(signalPipe[0], &byte, 1); // one signal, one activation
+        QCoreApplication::quit();
+    });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    return notifier;
 }
 
 void printReport(const QString &text)
@@ -143,8 +149,11 @@ int main(int argc, char *argv[])
 
     // Before anything is printed: whoever read a line may stop the program at
     // once.
-    quitOnSignals(*app);
+    QSocketNotifier *signalled = quitOnSignals(*app);
     TDM dm(line);
+    // A second signal during the shut-down's wait for the sign ends that wait.
+    if (signalled)
+        QObject::connect(signalled, &QSocketNotifier::activated, &dm, &TDM::abandonOutput);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
     if (withWindows) {
         if (!StartUpError::DataModuleCreate(dm))
@@ -194,6 +203,7 @@ int main(int argc, char *argv[])
 
     console.reset();
     windows.reset();
+    dm.finishOutput();
     try {
         dm.DataModuleDestroy();
     } catch (const LumenError &error) {

@@ -171,10 +171,6 @@
         <source>Update refused, field %1: %2</source>
         <translation>Update refused, field %1: %2</translation>
     </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Cannot write the script file %1: %2</translation>
-    </message>
     <message id="IDS_3163">
         <source>SQL statement failed (%1): %2</source>
         <translation>SQL statement failed (%1): %2</translation>
@@ -246,10 +242,6 @@
     <message id="IDS_3190">
         <source>Cannot read the settings file &quot;%1&quot;: %2</source>
         <translation>Cannot read the settings file &quot;%1&quot;: %2</translation>
-    </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
-        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
     </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
@@ -619,6 +611,82 @@
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</translation>
     </message>
+    <message id="IDS_4000">
+        <source>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</source>
+        <translation>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</translation>
+    </message>
+    <message id="IDS_4001">
+        <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
+        <translation>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</translation>
+    </message>
+    <message id="IDS_4002">
+        <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
+        <translation>Cannot write the script file %1: %2. Updates go on without the script files.</translation>
+    </message>
+    <message id="IDS_4003">
+        <source>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</source>
+        <translation>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</translation>
+    </message>
+    <message id="IDS_4004">
+        <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
+        <translation>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</translation>
+    </message>
+    <message id="IDS_4005">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</source>
+        <translation>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</translation>
+    </message>
+    <message id="IDS_4006">
+        <source>&quot;%1&quot; = %2 is not between %3 and %4.</source>
+        <translation>&quot;%1&quot; = %2 is not between %3 and %4.</translation>
+    </message>
+    <message id="IDS_4007">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</source>
+        <translation>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</translation>
+    </message>
+    <message id="IDS_4008">
+        <source>it is empty</source>
+        <translation>it is empty</translation>
+    </message>
+    <message id="IDS_4009">
+        <source>it is not UTF-8 text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message id="IDS_4010">
+        <source>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</source>
+        <translation>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</translation>
+    </message>
+    <message id="IDS_4011">
+        <source>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</source>
+        <translation>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</translation>
+    </message>
+    <message id="IDS_4012">
+        <source>its lines are not those of a settings file</source>
+        <translation>its lines are not those of a settings file</translation>
+    </message>
+    <message id="IDS_4013">
+        <source>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</source>
+        <translation>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</translation>
+    </message>
+    <message id="IDS_4014">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the settings file &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="IDS_4015">
+        <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
+        <translation>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</translation>
+    </message>
+    <message id="IDS_4016">
+        <source>Cannot lock the data folder %1: the lock file %2 cannot be made there.</source>
+        <translation>Cannot lock the data folder %1: the lock file %2 cannot be made there.</translation>
+    </message>
+    <message id="IDS_4017">
+        <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
+        <translation>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (not on the sign from row %2)</translation>
+    </message>
     <message id="IDS_4100">
         <source>the sign at %1 reset the connection: the packet was not taken</source>
         <translation>the sign at %1 reset the connection: the packet was not taken</translation>
@@ -766,6 +834,14 @@
     <message id="IDS_4215">
         <source>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</source>
         <translation>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</translation>
+    </message>
+    <message id="IDS_4216">
+        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
+        <translation>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</translation>
+    </message>
+    <message id="IDS_4217">
+        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
+        <translation>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</translation>
     </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
@@ -1040,8 +1116,8 @@
         <translation>%1 ms</translation>
     </message>
     <message id="IDS_4702">
-        <source>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</source>
-        <translation>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</translation>
+        <source>Half character: &quot;%1&quot; is refused: $, ~ and control characters cannot stand for a half point; any other character will do</source>
+        <translation>Half character: &quot;%1&quot; is refused: $, ~ and control characters cannot stand for a half point; any other character will do</translation>
     </message>
     <message id="IDS_4710">
         <source>%1: %2 (unchanged)</source>
@@ -1283,14 +1359,6 @@
     <message id="IDS_4808">
         <source>%1: no program on this computer opens %2</source>
         <translation>%1: no program on this computer opens %2</translation>
-    </message>
-    <message id="IDS_4216">
-        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
-        <translation>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</translation>
-    </message>
-    <message id="IDS_4217">
-        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
-        <translation>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</translation>
     </message>
 </context>
 </TS>

@@ -171,10 +171,6 @@
         <source>Update refused, field %1: %2</source>
         <translation>Mise à jour refusée, champ %1 : %2</translation>
     </message>
-    <message id="IDS_3162">
-        <source>Cannot write the script file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de script %1 : %2</translation>
-    </message>
     <message id="IDS_3163">
         <source>SQL statement failed (%1): %2</source>
         <translation>Échec de l&apos;instruction SQL (%1) : %2</translation>
@@ -246,10 +242,6 @@
     <message id="IDS_3190">
         <source>Cannot read the settings file &quot;%1&quot;: %2</source>
         <translation>Impossible de lire le fichier de paramètres « %1 » : %2</translation>
-    </message>
-    <message id="IDS_3191">
-        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
     </message>
     <message id="IDS_3192">
         <source>%1 (repeated %2 more times)</source>
@@ -619,6 +611,82 @@
         <source>the transfer from the recorder at %1 took more than %2 ms (%3 bytes received) and was abandoned</source>
         <translation>le transfert depuis l&apos;enregistreur %1 a duré plus de %2 ms (%3 octets reçus) et a été abandonné</translation>
     </message>
+    <message id="IDS_4000">
+        <source>%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): rows %4 to %2 are written to the sign but not shown. The board window marks them.</source>
+        <translation>%1 : page de %2 lignes, et le panneau n&apos;affiche que les %3 premières (ses fichiers texte appellent les fichiers chaîne A à J) : les lignes %4 à %2 sont écrites sur le panneau sans y être affichées. La fenêtre du tableau les signale.</translation>
+    </message>
+    <message id="IDS_4001">
+        <source>Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only.</source>
+        <translation>Les lignes %1 à %2 sont écrites sur le panneau sans y être affichées : ses fichiers texte n&apos;appellent que les fichiers chaîne A à J.</translation>
+    </message>
+    <message id="IDS_4002">
+        <source>Cannot write the script file %1: %2. Updates go on without the script files.</source>
+        <translation>Impossible d&apos;écrire le fichier de script %1 : %2. Les mises à jour se poursuivent sans les fichiers de script.</translation>
+    </message>
+    <message id="IDS_4003">
+        <source>The board database %1 was not a database (%2): it is kept as %3, and a new one is made.</source>
+        <translation>La base de données du tableau %1 n&apos;était pas une base de données (%2) : elle est conservée sous le nom %3, et une nouvelle est créée.</translation>
+    </message>
+    <message id="IDS_4004">
+        <source>Cannot open the database %1: %2. It cannot be moved aside either: remove it to start.</source>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2. Elle ne peut pas non plus être mise de côté : supprimez-la pour démarrer.</translation>
+    </message>
+    <message id="IDS_4005">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a whole number.</source>
+        <translation>« %1 » = « %2 » n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message id="IDS_4006">
+        <source>&quot;%1&quot; = %2 is not between %3 and %4.</source>
+        <translation>« %1 » = %2 n&apos;est pas compris entre %3 et %4.</translation>
+    </message>
+    <message id="IDS_4007">
+        <source>&quot;%1&quot; = &quot;%2&quot; is not a colour code of six hexadecimal digits.</source>
+        <translation>« %1 » = « %2 » n&apos;est pas un code de couleur de six chiffres hexadécimaux.</translation>
+    </message>
+    <message id="IDS_4008">
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message id="IDS_4009">
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message id="IDS_4010">
+        <source>a half point must be shown by a visible character other than &quot;$&quot; and &quot;~&quot;.</source>
+        <translation>un demi-point doit être représenté par un caractère visible autre que « $ » et « ~ ».</translation>
+    </message>
+    <message id="IDS_4011">
+        <source>The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is.</source>
+        <translation>Impossible de lire le fichier de paramètres %1 (%2) : les valeurs par défaut sont utilisées, et le fichier est laissé tel quel.</translation>
+    </message>
+    <message id="IDS_4012">
+        <source>its lines are not those of a settings file</source>
+        <translation>ses lignes ne sont pas celles d&apos;un fichier de paramètres</translation>
+    </message>
+    <message id="IDS_4013">
+        <source>The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used.</source>
+        <translation>Impossible de lire le fichier de paramètres %1 (%2) : il est conservé sous le nom %3, et les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message id="IDS_4014">
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres « %1 » : %2</translation>
+    </message>
+    <message id="IDS_4015">
+        <source>The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must not share a data folder: stop that one, or give this one its own folder with --data-dir.</source>
+        <translation>Le dossier de données %1 est utilisé par une autre instance de Lumenboard (processus %2 sur %3). Deux instances ne doivent pas partager un dossier de données : arrêtez l&apos;autre, ou donnez à celle-ci son propre dossier avec --data-dir.</translation>
+    </message>
+    <message id="IDS_4016">
+        <source>Cannot lock the data folder %1: the lock file %2 cannot be made there.</source>
+        <translation>Impossible de verrouiller le dossier de données %1 : le fichier de verrou %2 ne peut pas y être créé.</translation>
+    </message>
+    <message id="IDS_4017">
+        <source>Packets still queued for the sign and not sent, as the program stopped before their turn: %1.</source>
+        <translation>Paquets encore en attente pour le panneau et non envoyés, le programme s&apos;étant arrêté avant leur tour : %1.</translation>
+    </message>
+    <message id="IDS_4018">
+        <source>%1 (not on the sign from row %2)</source>
+        <translation>%1 (absent du panneau à partir de la ligne %2)</translation>
+    </message>
     <message id="IDS_4100">
         <source>the sign at %1 reset the connection: the packet was not taken</source>
         <translation>le panneau %1 a réinitialisé la connexion : le paquet n&apos;a pas été reçu</translation>
@@ -766,6 +834,14 @@
     <message id="IDS_4215">
         <source>The host list holds %1 hosts: configuration messages that name further hosts are ignored.</source>
         <translation>La liste des hôtes compte %1 hôtes : les messages de configuration qui nomment d&apos;autres hôtes sont ignorés.</translation>
+    </message>
+    <message id="IDS_4216">
+        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
+        <translation>N&apos;écouter que ces enregistreurs, par exemple « 192.168.0.0/24, 10.1.2.3 » ; vide : tous les expéditeurs.</translation>
+    </message>
+    <message id="IDS_4217">
+        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
+        <translation>une liste d&apos;adresses IP et de réseaux tels que 192.168.0.0/24, séparés par des virgules</translation>
     </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
@@ -1040,8 +1116,8 @@
         <translation>%1 ms</translation>
     </message>
     <message id="IDS_4702">
-        <source>Half character: &quot;%1&quot; is refused: $ and ~ mark the recorders&apos; fields; any other character will do</source>
-        <translation>Symbole de demi : « %1 » est refusé : $ et ~ marquent les champs des enregistreurs ; tout autre caractère convient</translation>
+        <source>Half character: &quot;%1&quot; is refused: $, ~ and control characters cannot stand for a half point; any other character will do</source>
+        <translation>Symbole de demi : « %1 » est refusé : $, ~ et les caractères de contrôle ne peuvent pas représenter un demi-point ; tout autre caractère convient</translation>
     </message>
     <message id="IDS_4710">
         <source>%1: %2 (unchanged)</source>
@@ -1283,14 +1359,6 @@
     <message id="IDS_4808">
         <source>%1: no program on this computer opens %2</source>
         <translation>%1 : aucun programme de cet ordinateur n&apos;ouvre %2</translation>
-    </message>
-    <message id="IDS_4216">
-        <source>Hear only these recorders, as &quot;192.168.0.0/24, 10.1.2.3&quot;; empty: every sender.</source>
-        <translation>N&apos;écouter que ces enregistreurs, par exemple « 192.168.0.0/24, 10.1.2.3 » ; vide : tous les expéditeurs.</translation>
-    </message>
-    <message id="IDS_4217">
-        <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
-        <translation>une liste d&apos;adresses IP et de réseaux tels que 192.168.0.0/24, séparés par des virgules</translation>
     </message>
 </context>
 </TS>

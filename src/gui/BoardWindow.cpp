@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -89,11 +90,38 @@ void BoardWindow::showPreview()
     QTextCursor cursor(m_memo->document());
     cursor.select(QTextCursor::Document);
     cursor.setBlockFormat(format);
+    markRowsLeftOut();
+}
+
+void BoardWindow::markRowsLeftOut()
+{
+    setCaption();
+    const int left = m_board.rowsLeftOut();
+    const QTextBlock first = m_memo->document()->findBlockByNumber(Board::signRows());
+    if (left == 0 || !first.isValid()) {
+        m_memo->setToolTip(QString());
+        return;
+    }
+    // Grey and struck through: written to the sign, never shown there.
+    QTextCharFormat leftOut;
+    leftOut.setForeground(Qt::gray);
+    leftOut.setFontStrikeOut(true);
+    QTextCursor cursor(first);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(leftOut);
+    //% "Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only."
+    m_memo->setToolTip(qtTrId("IDS_4001").arg(Board::signRows() + 1).arg(Board::signRows() + left));
 }
 
 void BoardWindow::setCaption()
 {
-    setWindowTitle(m_board.caption());
+    if (m_board.rowsLeftOut() == 0) {
+        setWindowTitle(m_board.caption());
+        return;
+    }
+    // Seen without scrolling down to the rows themselves.
+    //% "%1 (not on the sign from row %2)"
+    setWindowTitle(qtTrId("IDS_4018").arg(m_board.caption()).arg(Board::signRows() + 1));
 }
 
 void BoardWindow::moveEvent(QMoveEvent *event)

@@ -30,6 +30,7 @@ protected:
 private:
     void place();
     void showPreview();
+    void markRowsLeftOut();
     void setCaption();
     void moveFinished();
 

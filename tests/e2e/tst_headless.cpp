@@ -8,13 +8,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 class TestHeadless : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void sigtermShutsDownInOrder();
+    void signalShutsDownInOrder_data();
+    void signalShutsDownInOrder();
     void startUpThatCannotCompleteEndsNonZero();
     void queuedPageReachesTheSign();
 };
@@ -35,8 +37,17 @@ static int tableCount(const QString &databaseFile)
     return count;
 }
 
-void TestHeadless::sigtermShutsDownInOrder()
+void TestHeadless::signalShutsDownInOrder_data()
 {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP, the terminal gone") << int(SIGHUP);
+}
+
+void TestHeadless::signalShutsDownInOrder()
+{
+    QFETCH(int, signal);
     QTemporaryDir dir;
     QProcess program;
     // Its listening line comes once start-up is complete.
@@ -45,7 +56,7 @@ void TestHeadless::sigtermShutsDownInOrder()
                                              QStringLiteral("--udp-port"), QStringLiteral("0")})
             != 0);
 
-    program.terminate(); // SIGTERM
+    ::kill(pid_t(program.processId()), signal);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

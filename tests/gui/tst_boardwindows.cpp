@@ -53,6 +53,7 @@ private slots:
     void operatorMoveIsStored();
     void closedByFrameClosesTheBoard();
     void languageToggleRecaptionsOpenWindow();
+    void rowsTheSignLeavesOutAreMarked();
     void startUpFailureGivesOneBox();
 
 private:
@@ -278,6 +279,45 @@ void TestBoardWindows::languageToggleRecaptionsOpenWindow()
     QCOMPARE(clock->windowTitle(), QStringLiteral("Compte à rebours"));
     m_dm->localisation().setLanguage(InterfaceLanguage::English);
     QCOMPARE(clock->windowTitle(), QStringLiteral("Countdown Clock"));
+}
+
+// A synchro medal page has eleven rows; the sign shows ten.
+void TestBoardWindows::rowsTheSignLeavesOutAreMarked()
+{
+    BoardRecord record;
+    record.setValue(Col::ShortTitle, QStringLiteral("W 3M SYNCHRO"));
+    m_dm->tables().writeScoreB(record);
+    const QString pair = QStringLiteral("Ida MORVANE + Zoe KARLSEN - FRA");
+    QVector<ListRow> list;
+    for (const QString &name : {QStringLiteral("Gold Medal"), pair, QStringLiteral("Silver Medal"), pair,
+                                QStringLiteral("Bronze Medal"), pair})
+        list.append(ListRow{{}, {}, int(list.size()) + 1, 1, name, QStringLiteral("FRA")});
+    m_dm->tables().rebuildTempResult(list);
+    m_dm->state().SynchEvent = true;
+    m_dm->SetPanel(Panel::Medals);
+    m_dm->DoVisible();
+
+    auto *memo = window(QStringLiteral("TfrmMedals"))->findChild<QTextEdit *>(QStringLiteral("Memo1"));
+    QCOMPARE(memo->document()->blockCount(), 11);
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const bool leftOut = block.blockNumber() >= 10;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QCOMPARE(cursor.charFormat().fontStrikeOut(), leftOut);
+    }
+    QCOMPARE(memo->toolTip(),
+             QStringLiteral("Rows 11 to 11 are written to the sign but not shown: its text files call "
+                            "string files A to J only."));
+    QCOMPARE(window(QStringLiteral("TfrmMedals"))->windowTitle(),
+             QStringLiteral("Medal Presentation (not on the sign from row 11)"));
+
+    // A page that fits leaves nothing marked.
+    m_dm->state().SynchEvent = false;
+    m_dm->tables().rebuildTempResult({});
+    m_dm->DoVisible();
+    QCOMPARE(memo->document()->blockCount(), 2);
+    QCOMPARE(memo->toolTip(), QString());
+    QCOMPARE(window(QStringLiteral("TfrmMedals"))->windowTitle(), QStringLiteral("Medal Presentation"));
 }
 
 void TestBoardWindows::startUpFailureGivesOneBox()

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 // The four dive boards reading their tables: which record goes where, and when nothing is sent.
 class TestDivePageBoards : public QObject
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
     void tablesToRows_data();
     void tablesToRows();
+    void stationShownAsEmpty_data();
+    void stationShownAsEmpty();
 
 private:
     std::unique_ptr<Board> makeBoard(BoardId id);
@@ -151,6 +154,47 @@ void TestDivePageBoards::tablesToRows()
     QCOMPARE(layoutOf(page->preview()), layout);
     for (const QString &row : page->preview())
         QVERIFY2(row.size() <= 12, qPrintable(row));
+}
+
+// A circuit station whose record is not a dive of the event on the board: the page is the one an empty
+// table gives, never an earlier event's diver nor "./" with zero points.
+void TestDivePageBoards::stationShownAsEmpty_data()
+{
+    QTest::addColumn<BoardId>("board");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("record");
+
+    const QString earlierEvent = QStringLiteral("INSERT INTO \"%1\" (FirstNameA, SurnameA, ShortTitle, J1) "
+                                                "VALUES ('A', 'Old', 'Earlier event', ' ')");
+    // What a recorder sends for a station that has no dive: the event, no diver, no awards.
+    const QString noDiver = QStringLiteral("INSERT INTO \"%1\" (FirstNameA, SurnameA, TeamCodeA, ShortTitle, J1, "
+                                           "Points, CumPoints) VALUES ('', '', '', 'Title', '', 0, 0)");
+    for (const auto &[id, name, tables] : {std::tuple{BoardId::Circuit2, "circuit2", QStringList{"S3", "S2"}},
+                                           std::tuple{BoardId::Circuit3, "circuit3", QStringList{"S3", "S2", "S1"}}}) {
+        for (const QString &table : tables) {
+            QTest::addRow("%s, %s of an earlier event", name, qPrintable(table))
+                << id << table << earlierEvent.arg(table);
+            QTest::addRow("%s, %s without a diver", name, qPrintable(table)) << id << table << noDiver.arg(table);
+        }
+    }
+}
+
+void TestDivePageBoards::stationShownAsEmpty()
+{
+    QFETCH(BoardId, board);
+    QFETCH(QString, table);
+    QFETCH(QString, record);
+
+    m_tables->executeStatements(scoreB + stations);
+    m_tables->executeStatements({QStringLiteral("DELETE FROM \"%1\"").arg(table)});
+    const std::unique_ptr<Board> page = makeBoard(board);
+    page->UpdateBoard();
+    const QStringList emptyStation = page->preview();
+
+    m_tables->executeStatements({record});
+    page->UpdateBoard();
+    QCOMPARE(page->preview(), emptyStation);
+    QCOMPARE(m_queue->items().constLast().packet, m_queue->items().constFirst().packet);
 }
 
 QTEST_GUILESS_MAIN(TestDivePageBoards)

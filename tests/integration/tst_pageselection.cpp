@@ -40,6 +40,8 @@ private slots:
     void styleIndexFromCode_data();
     void styleIndexFromCode();
     void scoreboardButtonShowsWithoutComposing();
+    void pagesLongerThanTheSign_data();
+    void pagesLongerThanTheSign();
 
 private:
     void writeDive();
@@ -449,6 +451,68 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     m_state->SynchEvent = true;
     m_style->DisplayTBItemClick();
     QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));
+}
+
+void TestPageSelection::pagesLongerThanTheSign_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("teamEvent");
+    QTest::addColumn<QStringList>("names"); // TempResult's names, one row each
+    QTest::addColumn<int>("rows");
+
+    const QString pair = QStringLiteral("Ida MORVANE + Zoe KARLSEN - FRA");
+    QTest::newRow("synchro medals") << 9 << 0
+                                    << QStringList{"Gold Medal", pair, "Silver Medal", pair, "Bronze Medal", pair}
+                                    << 11;
+    QTest::newRow("synchro team start list") << 6 << 1 << QStringList(8, pair) << 18;
+    QTest::newRow("synchro start list fits") << 6 << 0 << QStringList(4, pair) << 10;
+}
+
+// The bytes on the wire stay those of the page; the core says which rows the sign leaves out, once per kind.
+void TestPageSelection::pagesLongerThanTheSign()
+{
+    QFETCH(int, mode);
+    QFETCH(int, teamEvent);
+    QFETCH(QStringList, names);
+    QFETCH(int, rows);
+    Localisation english; // the report's text
+
+    BoardRecord record;
+    record.setValue(Col::ShortTitle, QStringLiteral("W 3M SYNCHRO"));
+    m_tables->writeScoreB(record);
+    QVector<ListRow> list;
+    for (const QString &name : names)
+        list.append(ListRow{{}, {}, int(list.size()) + 1, 1, name, QStringLiteral("FRA")});
+    m_tables->rebuildTempResult(list);
+    m_state->SynchEvent = true;
+    m_state->CurrentTeamEvent = teamEvent;
+    QSignalSpy reports(m_boards.get(), &Boards::rowsLeftOut);
+
+    m_boards->SetPanel(Panel(mode));
+    m_queue->clear();
+    for (int page = 0; page < 2; ++page) {
+        m_tables->tempResult().setPosition(0);
+        m_boards->DoVisible();
+    }
+
+    Board *board = m_boards->boardForMode(Panel(mode));
+    qInfo("%s: %lld rows written, %d left out by the sign, %lld reports for two pages", QTest::currentDataTag(),
+          qint64(board->preview().size()), board->rowsLeftOut(), qint64(reports.size()));
+    QCOMPARE(board->preview().size(), rows);
+    QCOMPARE(board->rowsLeftOut(), qMax(0, rows - 10));
+    const QString packet = m_queue->items().constLast().packet;
+    QVERIFY(packet.contains(Packet::STX + QStringLiteral("G") + QChar(u'A' + rows - 1)));
+    QVERIFY(!packet.contains(Packet::STX + QStringLiteral("G") + QChar(u'A' + rows)));
+    if (rows <= 10) {
+        QCOMPARE(reports.size(), 0);
+        return;
+    }
+    // Two pages of the kind, one report.
+    QCOMPARE(reports.size(), 1);
+    const QString report = reports.first().at(0).toString();
+    QVERIFY2(report.contains(QStringLiteral("a page of %1 rows").arg(rows)), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("rows 11 to %1 are written to the sign but not shown").arg(rows)),
+             qPrintable(report));
 }
 
 QTEST_GUILESS_MAIN(TestPageSelection)

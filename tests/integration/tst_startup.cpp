@@ -103,8 +103,8 @@ void TestStartup::storedValuesAreReadAndKept_data()
 
     QTest::newRow("Lumiere5 by hand") << "[General]\nLumiere5=102030\nLumIndex=5\nUse Logo=1\n"
                                       << 5 << "102030" << 10001 << true;
-    QTest::newRow("level above 5 comes into range") << "[General]\nLumIndex=9\n" << 5 << "373737" << 10001 << false;
-    QTest::newRow("negative level comes into range") << "[General]\nLumIndex=-2\n" << 0 << "FFFFFF" << 10001 << false;
+    QTest::newRow("level above 5 takes the default") << "[General]\nLumIndex=9\n" << 0 << "FFFFFF" << 10001 << false;
+    QTest::newRow("negative level takes the default") << "[General]\nLumIndex=-2\n" << 0 << "FFFFFF" << 10001 << false;
     QTest::newRow("unreadable integers take their defaults") << "[General]\nWifi Port=ten\nLumIndex=x3\nUse Logo=yes\n"
                                                              << 0 << "FFFFFF" << 10001 << false;
     QTest::newRow("garbage file") << QStringLiteral("\x01\x02[[[\n===\n\xff") << 0 << "FFFFFF" << 10001 << false;

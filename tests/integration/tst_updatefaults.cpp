@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void faultLeavesTheLastGoodBoard_data();
     void faultLeavesTheLastGoodBoard();
+    void scriptFilesOnAFullDiskRefuseNothing();
 
 private:
     // Fetches and loads the recorder's file as an "UPDATE" message would; the text reported, if any.
@@ -149,28 +150,22 @@ QString TestUpdateFaults::board()
 
 void TestUpdateFaults::faultLeavesTheLastGoodBoard_data()
 {
-    QTest::addColumn<QString>("trigger"); // SQL that makes one table write fail, or empty
-    QTest::addColumn<QString>("fullFile"); // a script file of the data folder that meets a full disk, or empty
+    QTest::addColumn<QString>("trigger"); // SQL that makes one table write fail
     QTest::addColumn<QStringList>("cause"); // what the report must name
 
     const auto failing = [](const char *when, const char *table) {
         return QString("CREATE TRIGGER fault BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'fault in %2'); END")
             .arg(when, table);
     };
-    QTest::newRow("ScoreB edited") << failing("UPDATE", "ScoreB") << "" << QStringList{"fault in ScoreB"};
-    QTest::newRow("station cleared") << failing("DELETE", "S2") << "" << QStringList{"fault in S2"};
-    QTest::newRow("station copied") << failing("INSERT", "S1") << "" << QStringList{"fault in S1"};
-    QTest::newRow("result list rebuilt") << failing("INSERT", "TempResult") << "" << QStringList{"fault in TempResult"};
-    QTest::newRow("debug.sql on a full disk") << ""
-                                              << "debug.sql" << QStringList{"debug.sql", "No space left"};
-    QTest::newRow("debug1.sql on a full disk") << ""
-                                               << "debug1.sql" << QStringList{"debug1.sql", "No space left"};
+    QTest::newRow("ScoreB edited") << failing("UPDATE", "ScoreB") << QStringList{"fault in ScoreB"};
+    QTest::newRow("station cleared") << failing("DELETE", "S2") << QStringList{"fault in S2"};
+    QTest::newRow("station copied") << failing("INSERT", "S1") << QStringList{"fault in S1"};
+    QTest::newRow("result list rebuilt") << failing("INSERT", "TempResult") << QStringList{"fault in TempResult"};
 }
 
 void TestUpdateFaults::faultLeavesTheLastGoodBoard()
 {
     QFETCH(QString, trigger);
-    QFETCH(QString, fullFile);
     QFETCH(QStringList, cause);
 
     QCOMPARE(update(updateFile("GOOD", "1",
@@ -181,13 +176,7 @@ void TestUpdateFaults::faultLeavesTheLastGoodBoard()
     QTRY_VERIFY(!m_dm->signOutput().isRunning()); // the good page has gone out
     const QString good = board();
 
-    const QString path = m_dm->state().DataFolder + fullFile;
-    if (!trigger.isEmpty())
-        m_dm->tables().executeStatements({trigger});
-    if (!fullFile.isEmpty()) {
-        QFile::remove(path);
-        QVERIFY(QFile::link("/dev/full", path));
-    }
+    m_dm->tables().executeStatements({trigger});
     QSignalSpy queued(&m_dm->outputQueue(), &OutputQueue::appended);
     const QString error = update(updateFile("BAD", "3", {{"1", "310.00", "5", "Cyd", "1", "GER"}}));
     for (const QString &text : cause)
@@ -195,16 +184,46 @@ void TestUpdateFaults::faultLeavesTheLastGoodBoard()
     QCOMPARE(board(), good);
     QCOMPARE(queued.size(), 0);
 
-    if (!trigger.isEmpty())
-        m_dm->tables().executeStatements({"DROP TRIGGER fault"});
-    if (!fullFile.isEmpty())
-        QVERIFY(QFile::remove(path));
+    m_dm->tables().executeStatements({"DROP TRIGGER fault"});
     QCOMPARE(update(updateFile("NEXT", "2", {{"1", "320.00", "5", "Dee", "1", "ITA"}})), QString());
     QCOMPARE(m_dm->tables().record(BoardTable::ScoreB)->text(Col::DiverA), QString("NEXT"));
     QCOMPARE(m_dm->tables().recordCount(BoardTable::S2), 0);
     QCOMPARE(m_dm->tables().tempResult().count(), 1);
     QCOMPARE(m_dm->state().StationCount, 2);
     QVERIFY(!queued.isEmpty());
+}
+
+// The script files are a debugging aid: a full disk under them costs no update, and is said once.
+void TestUpdateFaults::scriptFilesOnAFullDiskRefuseNothing()
+{
+    const QString folder = m_dm->state().DataFolder;
+    const auto fillDisk = [&folder] {
+        for (const char *name : {"debug.sql", "debug1.sql"}) {
+            QFile::remove(folder + name);
+            QVERIFY(QFile::link("/dev/full", folder + name));
+        }
+    };
+    fillDisk();
+    QSignalSpy reported(&m_dm->errors(), &ErrorReport::occurred); // every report, repeats too
+    for (const char *diver : {"ONE", "TWO", "THREE"}) {
+        update(updateFile(diver, "1", {{"1", "300.00", "5", "Ada", "1", "FRA"}}));
+        QCOMPARE(m_dm->tables().record(BoardTable::ScoreB)->text(Col::DiverA), QString(diver));
+        QCOMPARE(m_dm->tables().recordCount(BoardTable::S1), 1);
+    }
+    QCOMPARE(reported.size(), 1);
+    const QString report = reported.first().at(0).toString();
+    QVERIFY2(report.contains("debug.sql") && report.contains("No space left"), qPrintable(report));
+
+    // Saved again, then full again: a new failure is a new report.
+    for (const char *name : {"debug.sql", "debug1.sql"})
+        QVERIFY(QFile::remove(folder + name));
+    update(updateFile("FOUR", "1", {}));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(QFile::exists(folder + "debug1.sql"));
+    fillDisk();
+    update(updateFile("FIVE", "1", {}));
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(m_dm->tables().record(BoardTable::ScoreB)->text(Col::DiverA), QString("FIVE"));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateFaults)

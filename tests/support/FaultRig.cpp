@@ -40,7 +40,7 @@ FaultRig::~FaultRig()
     }
 }
 
-bool FaultRig::start(const QByteArray &iniText, int xferTimeoutMs)
+bool FaultRig::start(const QByteArray &iniText, int xferTimeoutMs, bool wholeFile)
 {
     const QString folder = m_dir.path();
     TestSupport::prepareProgramFolder(folder + QStringLiteral("/program"));
@@ -49,7 +49,7 @@ bool FaultRig::start(const QByteArray &iniText, int xferTimeoutMs)
     options.replyPort = m_replySocket.localPort();
     options.xferTimeoutMs = xferTimeoutMs;
     // Reports in English, whatever else the file holds.
-    const QByteArray content = "[General]\nLanguage = 1\n" + iniText;
+    const QByteArray content = wholeFile ? iniText : "[General]\nLanguage = 1\n" + iniText;
     QDir().mkpath(dataFolder());
     QFile ini(dataFolder() + QStringLiteral("/Lumenboard.ini"));
     if (!ini.open(QIODevice::WriteOnly) || ini.write(content) != content.size())

@@ -23,8 +23,9 @@ public:
     FaultRig();
     ~FaultRig() override;
 
-    // Writes "Lumenboard.ini" (English, then iniText), then starts the core; false when start-up threw.
-    bool start(const QByteArray &iniText = {}, int xferTimeoutMs = 5000);
+    // Writes "Lumenboard.ini" (English, then iniText; with wholeFile, iniText alone), then starts the core;
+    // false when start-up threw.
+    bool start(const QByteArray &iniText = {}, int xferTimeoutMs = 5000, bool wholeFile = false);
     TDM &dm() { return *m_dm; }
     QString dataFolder() const { return m_dir.filePath(QStringLiteral("data")); }
     quint16 udpPort() const;

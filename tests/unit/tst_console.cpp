@@ -222,7 +222,8 @@ void TestConsole::everyCommandAnswersOneLine_data()
     row("half: two characters", english, {}, "half ab",
         "Half character: a (was +); a half point is one character: only the first of \"ab\" is used");
     row("half: a field mark", english, {}, "half $",
-        "error: Half character: \"$\" is refused: $ and ~ mark the recorders' fields; any other character will do "
+        "error: Half character: \"$\" is refused: $, ~ and control characters cannot stand for a half point; any other "
+        "character will do "
         "(still +)");
     row("logo", english, {}, "logo on", "Use logo: on (was off); the sign is laid out with the logo: 24 packets*");
     row("logo unchanged", english, {}, "logo off", "Use logo: off (unchanged)");
@@ -405,6 +406,14 @@ void TestConsole::sessionDrivesTheControls()
     s.controls->EdtHalfChange(QStringLiteral("~b")); // typed into the window's edit
     QCOMPARE(state.half(), QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
+    // No control character becomes the half sign: it would sit inside the awards' rows.
+    for (char16_t c = 0; c <= 0x7F; ++c) {
+        if (c >= 0x20 && c != 0x7F)
+            continue;
+        run(s, QStringLiteral("half ") + QChar(c));
+        s.controls->EdtHalfChange(QChar(c) + QStringLiteral("x"));
+        QCOMPARE(state.half(), QStringLiteral("a"));
+    }
     run(s, QStringLiteral("style 2"));
     QCOMPARE(state.boardStyle(), BoardStyle::DualEvents);
     run(s, QStringLiteral("display on"));

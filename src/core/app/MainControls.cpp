@@ -1,5 +1,6 @@
 #include "MainControls.h"
 
+#include "ConsoleCommand.h"
 #include "Folders.h"
 #include "TDM.h"
 #include "pages/Board.h"
@@ -15,6 +16,9 @@ MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent
     , m_testPages(dm.state(), dm.pageWriter())
 {
     connect(&m_brightness, &Brightness::indexChanged, this, &MainControls::changed);
+    // A board's real page ends a blank test that still waits to empty the sign: its empty page goes out
+    // first, never after the real page.
+    connect(&dm.boards(), &Boards::aboutToSend, &m_testPages, &TestPages::finishBlankTest);
 }
 
 void MainControls::FormCreate()
@@ -164,9 +168,11 @@ void MainControls::EdtHalfChange(const QString &text)
 QString MainControls::takeHalf(const QString &text)
 {
     const QString first = text.left(!text.isEmpty() && text.at(0).isHighSurrogate() ? 2 : 1);
-    if (first.isEmpty() || first == QStringLiteral("$") || first == QStringLiteral("~")) {
-        //% "Half character: \"%1\" is refused: $ and ~ mark the recorders' fields; any other character will do"
-        return qtTrId("IDS_4702").arg(first);
+    // The recorder's messages use "$" and "~" as field marks; a control character would end up inside the
+    // awards' rows, where the sign reads it as a command.
+    if (first.isEmpty() || !Settings::halfProblem(first).isEmpty()) {
+        //% "Half character: \"%1\" is refused: $, ~ and control characters cannot stand for a half point; any other character will do"
+        return qtTrId("IDS_4702").arg(ConsoleCommand::printable(first));
     }
     m_dm.state().setHalf(first);
     return {};

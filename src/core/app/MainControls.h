@@ -56,8 +56,9 @@ public:
     int fontIndex() const;
 
     QString halfText() const { return m_halfText; }
-    // The first character of the text becomes the half sign; "$" and "~" are refused (the recorder's
-    // messages use them as field marks). Returns why it was refused, empty when it was taken.
+    // The first character of the text becomes the half sign; "$", "~" and control characters are refused
+    // (the recorder's messages use the first two as field marks). Returns why it was refused, empty when it
+    // was taken.
     QString setHalf(const QString &text);
     // Typing into the half-character edit: a refused sign gives the edit back its previous sign.
     void EdtHalfChange(const QString &text);

@@ -10,5 +10,5 @@ InterfaceLanguage startLanguage(const QString &dataDir)
     const QString folder = dataDir.isEmpty() ? Folders::defaultDataFolder() : dataDir;
     if (folder.isEmpty())
         return Settings::systemLanguage();
-    return SettingsFile::read(QDir(folder).filePath(QStringLiteral("Lumenboard.ini"))).Language;
+    return SettingsFile::peek(QDir(folder).filePath(QStringLiteral("Lumenboard.ini"))).Language;
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -32,7 +33,9 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_styleChoice(m_state, m_boards)
     , m_hostChoice(m_state)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
-    , m_ingestion(m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); })
+    , m_ingestion(
+          m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); },
+          [this](const QString &problem) { m_errors.report(problem); })
     , m_transfer(options.xferTimeoutMs)
     , m_trialTransfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
@@ -64,6 +67,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
                 m_errors.report(refusalText(cause, sender, detail));
             });
     connect(&m_hostScan, &HostScan::sendFailed, &m_errors, &ErrorReport::report);
+    connect(&m_boards, &Boards::rowsLeftOut, &m_errors, &ErrorReport::report);
     // Whatever start-up has to say is said in the language of the run, before the settings are read.
     m_localisation.setLanguage(startLanguage(options.dataDir));
     m_intake.setHandlers({
@@ -103,24 +107,57 @@ void TDM::findFolders()
         Folders::makeFolder(m_state.DataFolder + QLatin1String(sub));
 }
 
+void TDM::lockDataFolder()
+{
+    const QString folder = QDir::toNativeSeparators(m_state.DataFolder);
+    m_lock = std::make_unique<QLockFile>(m_state.DataFolder + QStringLiteral("Lumenboard.lock"));
+    // Only the lock of a process that is gone is stale, however old: a copy may run for days.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &program)) {
+        //% "The data folder %1 is in use by another copy of Lumenboard (process %2 on %3). Two copies must "
+        //% "not share a data folder: stop that one, or give this one its own folder with --data-dir."
+        throw LumenError(qtTrId("IDS_4015").arg(folder).arg(pid).arg(host));
+    }
+    //% "Cannot lock the data folder %1: the lock file %2 cannot be made there."
+    throw LumenError(qtTrId("IDS_4016").arg(folder, QDir::toNativeSeparators(m_lock->fileName())));
+}
+
+void TDM::reportWhenRunning(const QString &text)
+{
+    QTimer::singleShot(0, &m_errors, [this, text] { m_errors.report(text); });
+}
+
+void TDM::readSettings()
+{
+    m_settingsFile = std::make_unique<SettingsFile>(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
+    QStringList problems;
+    m_state.setSettings(m_settingsFile->read(&problems));
+    for (const QString &problem : problems)
+        reportWhenRunning(problem);
+    m_settingsSaver = std::make_unique<SettingsSaver>(m_state, *m_settingsFile, m_errors);
+}
+
 void TDM::DataModuleCreate()
 {
     findFolders();
+    lockDataFolder();
     // From here on every report of the start-up reaches the event log too.
     m_events.start();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
         + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
-    m_tables.open(m_state.DataFolder + QStringLiteral("SLUData"));
+    if (const QString renewed = m_tables.open(m_state.DataFolder + QStringLiteral("SLUData")); !renewed.isEmpty())
+        reportWhenRunning(renewed);
     for (const char *script : creationScripts)
         TableCreate(QLatin1String(script));
     m_tablesCreated = true;
 
-    QStringList refused;
-    m_state.setSettings(SettingsFile::read(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), &refused));
-    for (const QString &problem : refused)
-        m_errors.report(problem);
-    m_settingsRead = true;
+    readSettings();
     m_listener.start(m_options.udpPort, m_options.replyPort, recorderList());
     m_localisation.setLanguage(m_state.language());
     if (m_state.language() == InterfaceLanguage::French)
@@ -156,14 +193,43 @@ QString TDM::setLoggingOn(bool on)
     return {};
 }
 
+qsizetype TDM::finishOutput(int boundMs)
+{
+    // Nothing new is taken meanwhile.
+    m_listener.stop();
+    if (!m_state.useDisplay() || m_outputQueue.pairCount() == 0)
+        return 0; // with the display off nothing would reach the sign anyway
+    QEventLoop loop;
+    QTimer::singleShot(boundMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    connect(&m_signOutput, &SignOutput::drained, &loop, &QEventLoop::quit);
+    m_finishing = &loop;
+    loop.exec();
+    m_finishing = nullptr;
+    const qsizetype dropped = m_outputQueue.pairCount();
+    if (dropped > 0) {
+        //% "Packets still queued for the sign and not sent, as the program stopped before their turn: %1."
+        const QString report = qtTrId("IDS_4017").arg(dropped);
+        m_errors.report(report);
+        if (m_state.loggingOn())
+            m_log.writeLine(QStringLiteral("## ") + report + QStringLiteral(" .."));
+    }
+    return dropped;
+}
+
+void TDM::abandonOutput()
+{
+    if (m_finishing)
+        m_finishing->quit();
+}
+
 void TDM::DataModuleDestroy()
 {
     m_events.stop();
     if (m_state.loggingOn())
         StopLogging();
-    if (!m_settingsRead)
+    if (!m_settingsSaver)
         return; // start-up stopped before the settings: the file on disk stays as it is
-    SettingsFile::write(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), m_state.settings());
+    m_settingsSaver->saveNow();
     m_UpdateQueue.clear();
     m_HostList.clear();
     m_outputQueue.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventLog.h"
+#include "SettingsSaver.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "base/ErrorReport.h"
@@ -25,7 +26,10 @@
 #include "store/Ingestion.h"
 
 #include <QDateTime>
+#include <QEventLoop>
+#include <QLockFile>
 #include <QObject>
+#include <memory>
 
 // The data module: owns the board tables, the network parts, the timers, the shared lists and
 // the settings for the whole run. Its methods are the program's central operations.
@@ -41,6 +45,12 @@ public:
     void DataModuleCreate();
     // Throws LumenError; the remaining shut-down steps do not run.
     void DataModuleDestroy();
+    // Before shut-down, with "Use the Display" on: the packets still queued go out for up to boundMs (no
+    // new message is taken meanwhile); those left are reported, and logged, by count. Returns that count.
+    static constexpr int ShutDownDrainMs = 5000;
+    qsizetype finishOutput(int boundMs = ShutDownDrainMs);
+    // Ends finishOutput's wait at once (a second signal to stop); nothing otherwise.
+    void abandonOutput();
 
     static QString ObtainVersionInfo();
     void StartLogging();
@@ -95,6 +105,11 @@ signals:
 private:
     void findFolders();
     void startTransfer(UpdateTransfer &transfer, const QString &message);
+    // A second copy on the same data folder would drop the board tables under the first at its shut-down.
+    void lockDataFolder();
+    void readSettings();
+    // Reports of start-up reach the operator once the event loop runs, when every view listens.
+    void reportWhenRunning(const QString &text);
     void transferFinished(MessageIntake::Lane lane, bool ok, const QString &error, const QByteArray &content,
                           FetchOutcome outcome);
     // The command line's list, else the settings file's; entries that are not addresses are reported.
@@ -105,8 +120,10 @@ private:
     ErrorReport m_errors;
     Localisation m_localisation;
     BoardTables m_tables;
+    std::unique_ptr<QLockFile> m_lock;
     bool m_tablesCreated = false;
-    bool m_settingsRead = false;
+    std::unique_ptr<SettingsFile> m_settingsFile;
+    std::unique_ptr<SettingsSaver> m_settingsSaver;
     PacketLog m_log;
     OutputQueue m_outputQueue;
     TcpSignLink m_signLink;
@@ -127,6 +144,7 @@ private:
     MessageIntake m_intake;
     UdpListener m_listener;
     QDateTime m_lastUpdate;
+    QEventLoop *m_finishing = nullptr;
     QString m_updateMessage;
     // The UPDATE each transfer is fetching: the answering hosts' and the others'.
     QString m_fetching[2];

@@ -30,11 +30,11 @@ public:
     void LblLogoClick();
 
     bool blankTestPending() const { return m_blankEnd.isActive(); }
+    // A blank test still waiting for its empty page gets it now, so it never erases a later page.
+    void finishBlankTest();
 
 private:
     void writePage(QChar textFile, const QStringList &rows, const QString &comment);
-    // A blank test still waiting for its empty page gets it now, so it never erases a later page.
-    void finishBlankTest();
     void writeEmptyPage();
 
     SharedState &m_state;

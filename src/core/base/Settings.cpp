@@ -1,13 +1,20 @@
 #include "Settings.h"
 
+#include "AsideFile.h"
 #include "LumenError.h"
 
 #include <SimpleIni.h>
 
 #include <QFile>
 #include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace {
@@ -15,37 +22,99 @@ namespace {
 using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*, Connection Settings::*,
                            InterfaceLanguage Settings::*>;
 
+// Why a key's text from the file cannot be used, or "" when it can. A value refused keeps the default.
+using Check = QString (*)(const char *key, const QString &text);
+
+QString anyText(const char *, const QString &)
+{
+    return {};
+}
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+template <int Min, int Max> QString between(const char *key, const QString &text)
+{
+    const std::optional<int> value = wholeNumber(text);
+    if (!value) {
+        //% "\"%1\" = \"%2\" is not a whole number."
+        return qtTrId("IDS_4005").arg(QLatin1String(key), text);
+    }
+    if (*value < Min || *value > Max) {
+        //% "\"%1\" = %2 is not between %3 and %4."
+        return qtTrId("IDS_4006").arg(QLatin1String(key)).arg(*value).arg(Min).arg(Max);
+    }
+    return {};
+}
+
+constexpr auto number = between<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
+constexpr auto port = between<1, 65535>;
+
+QString rows(const char *key, const QString &text)
+{
+    const std::optional<int> value = wholeNumber(text);
+    return value ? Settings::displayRowsProblem(*value) : number(key, text);
+}
+
+QString characters(const char *key, const QString &text)
+{
+    const std::optional<int> value = wholeNumber(text);
+    return value ? Settings::displayCharactersProblem(*value) : number(key, text);
+}
+
+QString halfSign(const char *key, const QString &text)
+{
+    const QString problem = Settings::halfProblem(text);
+    return problem.isEmpty() ? problem : QStringLiteral("\"%1\" = \"%2\": %3").arg(QLatin1String(key), text, problem);
+}
+
+// The brightness codes go into the sign's text files after the row attributes: six hexadecimal digits.
+QString colour(const char *key, const QString &text)
+{
+    static const QString digits = QStringLiteral("0123456789ABCDEFabcdef");
+    if (text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) { return digits.contains(c); }))
+        return {};
+    //% "\"%1\" = \"%2\" is not a colour code of six hexadecimal digits."
+    return qtTrId("IDS_4007").arg(QLatin1String(key), text);
+}
+
 struct Key
 {
     const char *name;
     Field field;
     bool writtenBack;
+    Check check = anyText;
 };
 
 // In the order they are written back at shut-down.
 const Key keys[] = {
-    {"Half", &Settings::Half, true},
-    {"Use Logo", &Settings::UseLogo, true},
+    {"Half", &Settings::Half, true, halfSign},
+    {"Use Logo", &Settings::UseLogo, true, number},
     {"Wifi IP", &Settings::WifiIP, true},
-    {"Wifi Port", &Settings::WifiPort, true},
+    {"Wifi Port", &Settings::WifiPort, true, port},
     {"Wired IP", &Settings::WiredIP, true},
-    {"Wired Port", &Settings::WiredPort, true},
-    {"LANType", &Settings::LANType, true},
-    {"DisplayRows", &Settings::DisplayRows, true},
-    {"DisplayCharacters", &Settings::DisplayCharacters, true},
-    {"Language", &Settings::Language, true},
+    {"Wired Port", &Settings::WiredPort, true, port},
+    {"LANType", &Settings::LANType, true, between<0, 1>},
+    {"DisplayRows", &Settings::DisplayRows, true, rows},
+    {"DisplayCharacters", &Settings::DisplayCharacters, true, characters},
+    // A code other than 1 and 2 is the language toggle's to keep as it is.
+    {"Language", &Settings::Language, true, number},
     {"DisplayFont", &Settings::DisplayFont, true},
-    {"LumIndex", &Settings::LumIndex, true},
-    {"Lumiere0", &Settings::Lumiere0, true},
-    {"Lumiere1", &Settings::Lumiere1, true},
-    {"Lumiere2", &Settings::Lumiere2, true},
-    {"Lumiere3", &Settings::Lumiere3, true},
-    {"Lumiere4", &Settings::Lumiere4, true},
-    {"Lumiere5", &Settings::Lumiere5, false},
+    {"LumIndex", &Settings::LumIndex, true, between<0, 5>},
+    {"Lumiere0", &Settings::Lumiere0, true, colour},
+    {"Lumiere1", &Settings::Lumiere1, true, colour},
+    {"Lumiere2", &Settings::Lumiere2, true, colour},
+    {"Lumiere3", &Settings::Lumiere3, true, colour},
+    {"Lumiere4", &Settings::Lumiere4, true, colour},
+    {"Lumiere5", &Settings::Lumiere5, false, colour},
     {"Recorders", &Settings::Recorders, false}, // the operator's, never changed by the program
 };
 
-// Integers and codes are decimal text; anything else keeps the default.
+// The text has passed the key's check: integers and codes are decimal text.
 void readInto(Settings &s, const Key &key, const QString &text)
 {
     std::visit(
@@ -54,10 +123,7 @@ void readInto(Settings &s, const Key &key, const QString &text)
             if constexpr (std::is_same_v<T, QString>) {
                 s.*member = text;
             } else {
-                bool ok = false;
-                const int value = text.trimmed().toInt(&ok, 10);
-                if (!ok)
-                    return;
+                const int value = wholeNumber(text).value_or(0);
                 if constexpr (std::is_same_v<T, bool>)
                     s.*member = value != 0;
                 else
@@ -87,6 +153,26 @@ QString textOf(const Settings &s, const Key &key)
                 return QString::number(int(s.*member));
         },
         key.field);
+}
+
+// Why the bytes are not a settings file SimpleIni can read, or "" when they are: UTF-8 text, with a
+// byte-order mark or without, holding no control character but tab and line ends.
+QString notText(const QByteArray &bytes)
+{
+    if (bytes.trimmed().isEmpty()) {
+        //% "it is empty"
+        return qtTrId("IDS_4008");
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c.unicode() == 0x7F;
+    });
+    if (utf8.hasError() || control) {
+        //% "it is not UTF-8 text"
+        return qtTrId("IDS_4009");
+    }
+    return {};
 }
 
 } // namespace
@@ -119,51 +205,122 @@ QString Settings::displayCharactersProblem(int characters)
     return qtTrId("IDS_3973").arg(characters).arg(MaxDisplayCharacters);
 }
 
-Settings SettingsFile::read(const QString &path, QStringList *refused)
+QString Settings::halfProblem(const QString &half)
+{
+    if (half.isEmpty())
+        return {};
+    const char32_t first = QStringView(half).toUcs4().constFirst();
+    if (QChar::isPrint(first) && first != U'$' && first != U'~')
+        return {};
+    //% "a half point must be shown by a visible character other than \"$\" and \"~\"."
+    return qtTrId("IDS_4010");
+}
+
+SettingsFile::SettingsFile(const QString &path)
+    : m_path(path)
+{
+}
+
+Settings SettingsFile::read(QStringList *problems)
+{
+    const auto problem = [problems](const QString &text) {
+        if (problems)
+            problems->append(text);
+    };
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_existing = Existing::LeaveAlone;
+        //% "The settings file %1 cannot be read (%2): the defaults are used, and the file is left as it is."
+        problem(qtTrId("IDS_4011").arg(m_path, file.errorString()));
+        return {};
+    }
+    file.close();
+
+    QString unreadable;
+    const Settings settings = parse(bytes, m_path, unreadable, problem);
+    if (!unreadable.isEmpty()) {
+        // Kept before anything is written over it: whatever it holds may still be wanted.
+        const QString aside = AsideFile::nameFor(m_path);
+        if (QFile::copy(m_path, aside)) {
+            m_existing = Existing::Replace;
+            //% "The settings file %1 cannot be read (%2): it is kept as %3, and the defaults are used."
+            problem(qtTrId("IDS_4013").arg(m_path, unreadable, aside));
+        } else {
+            m_existing = Existing::LeaveAlone;
+            problem(qtTrId("IDS_4011").arg(m_path, unreadable));
+        }
+    }
+    return settings;
+}
+
+Settings SettingsFile::peek(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString unreadable;
+    return parse(file.readAll(), path, unreadable, [](const QString &) {});
+}
+
+Settings SettingsFile::parse(const QByteArray &bytes, const QString &path, QString &unreadable,
+                             const std::function<void(const QString &)> &problem)
 {
     Settings settings;
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (!QFile::exists(path) || ini.LoadFile(QFile::encodeName(path).constData()) < 0)
+    unreadable = notText(bytes);
+    if (unreadable.isEmpty() && ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
+        //% "its lines are not those of a settings file"
+        unreadable = qtTrId("IDS_4012");
+    }
+    if (!unreadable.isEmpty())
         return settings;
+
+    const Settings defaults;
     for (const Key &key : keys) {
         const char *value = ini.GetValue(Section, key.name, nullptr);
-        if (value)
-            readInto(settings, key, QString::fromUtf8(value));
-    }
-    settings.LumIndex = qBound(0, settings.LumIndex, 5);
-    const Settings defaults;
-    const auto refuse = [&](int &value, int fallback, const QString &problem) {
-        if (problem.isEmpty())
-            return;
-        if (refused)
+        if (!value)
+            continue;
+        const QString text = QString::fromUtf8(value);
+        if (const QString refused = key.check(key.name, text); !refused.isEmpty()) {
             //% "The settings file %1: %2 The default, %3, is used."
-            refused->append(qtTrId("IDS_3974").arg(path, problem).arg(fallback));
-        value = fallback;
-    };
-    refuse(settings.DisplayRows, defaults.DisplayRows, Settings::displayRowsProblem(settings.DisplayRows));
-    refuse(settings.DisplayCharacters, defaults.DisplayCharacters,
-           Settings::displayCharactersProblem(settings.DisplayCharacters));
+            problem(qtTrId("IDS_3974").arg(path, refused, textOf(defaults, key)));
+            continue;
+        }
+        readInto(settings, key, text);
+    }
     return settings;
 }
 
-void SettingsFile::write(const QString &path, const Settings &settings)
+void SettingsFile::write(const Settings &settings)
 {
+    if (m_existing == Existing::LeaveAlone)
+        return;
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    const QByteArray file = QFile::encodeName(path);
+    const QByteArray file = QFile::encodeName(m_path);
     errno = 0;
-    if (QFile::exists(path) && ini.LoadFile(file.constData()) < 0) {
+    if (m_existing == Existing::Merge && QFile::exists(m_path) && ini.LoadFile(file.constData()) < 0) {
         //% "Cannot read the settings file \"%1\": %2"
-        throw LumenError(qtTrId("IDS_3190").arg(path, systemReason()));
+        throw LumenError(qtTrId("IDS_3190").arg(m_path, systemReason()));
     }
     for (const Key &key : keys) {
         if (key.writtenBack)
             ini.SetValue(Section, key.name, textOf(settings, key).toUtf8().constData());
     }
-    errno = 0;
-    if (ini.SaveFile(file.constData(), false) < 0) {
+    std::string text;
+    QSaveFile out(m_path);
+    const bool saved = ini.Save(text, false) >= 0 && out.open(QIODevice::WriteOnly)
+        && out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.commit();
+    if (!saved) {
         //% "Cannot write the settings file \"%1\": %2"
-        throw LumenError(qtTrId("IDS_3191").arg(path, systemReason()));
+        throw LumenError(qtTrId("IDS_4014").arg(m_path, out.errorString()));
     }
+    // From now on the file on disk is one this program wrote.
+    m_existing = Existing::Merge;
 }

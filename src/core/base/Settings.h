@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The settings of "Lumenboard.ini", section "General", named after their keys.
 // Default member values are the defaults used when the file or a key is missing.
@@ -25,6 +26,9 @@ struct Settings
     // "" when the count fits the sign, else why it is refused.
     static QString displayRowsProblem(int rows);
     static QString displayCharactersProblem(int characters);
+    // "" when the text can stand for a half point in the awards' rows, else why not: it must begin with a
+    // visible character, and not with "$" or "~", the recorders' field marks.
+    static QString halfProblem(const QString &half);
     // A first start speaks the system's language: French for a French locale, English otherwise.
     InterfaceLanguage Language = systemLanguage();
     QString DisplayFont = QStringLiteral("5");
@@ -42,6 +46,8 @@ struct Settings
 
     // The brightness code of a level, 0 "High" to 5 "Low".
     QString lumiere(int level) const;
+
+    bool operator==(const Settings &) const = default;
 };
 
 // Reads and writes the settings file. Every key lies in section "General".
@@ -50,10 +56,30 @@ class SettingsFile
 public:
     static constexpr const char *Section = "General";
 
-    // Missing keys and unreadable integers keep their defaults; LumIndex is brought into 0 to 5.
-    // A row or character count no sign can address keeps its default too, and refused says why.
-    static Settings read(const QString &path, QStringList *refused = nullptr);
-    // Writes the keys in their shut-down order; "Lumiere5" is read only and left as the file has it.
+    explicit SettingsFile(const QString &path);
+
+    const QString &path() const { return m_path; }
+
+    // Missing keys keep their defaults. A value that is not a number where one is wanted, or is outside its
+    // range (a port above 65535, a LANType other than 0 and 1...), keeps its default too, and problems says
+    // so. A file that is not UTF-8 text (UTF-16, binary noise, empty) gives the defaults; it is copied aside
+    // first (AsideFile), so that writing the settings never loses it, and problems says where it is kept.
+    Settings read(QStringList *problems = nullptr);
+    // What the file at path holds, read only: nothing is copied aside or reported.
+    static Settings peek(const QString &path);
+    // Writes the keys in their shut-down order, the file's other keys kept ("Lumiere5" is read only), in one
+    // step: a kill during the write leaves the old file or the new one, never half of one. After an
+    // unreadable file that could not be copied aside, nothing is written: the file stays as it is.
     // Throws LumenError when the file cannot be written.
-    static void write(const QString &path, const Settings &settings);
+    void write(const Settings &settings);
+
+private:
+    enum class Existing { Merge, Replace, LeaveAlone };
+
+    // The settings the bytes hold; unreadable says why they are no settings file at all (the defaults then).
+    static Settings parse(const QByteArray &bytes, const QString &path, QString &unreadable,
+                          const std::function<void(const QString &)> &problem);
+
+    QString m_path;
+    Existing m_existing = Existing::Merge;
 };

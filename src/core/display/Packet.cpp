@@ -13,7 +13,7 @@ QString textFileOpening()
 QString textFileRows(const QString &colour, bool clockOnRow9)
 {
     QString rows;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < TextFileRows; ++i) {
         if (i > 0)
             rows += CR;
         rows += RowAttributePrefix() + colour;

@@ -40,6 +40,9 @@ QString timeOfDay(QTime time);
 QString timeFormat24();
 QString picture(const QString &logoPicture);
 
+// Rows of text files A and B, each calling one of the string files A to J.
+inline constexpr int TextFileRows = 10;
+
 // Text file A calls string files A to J; B the same but shows the clock on row 9; C shows the picture.
 QString textFileA(const QString &colour);
 QString textFileB(const QString &colour);

@@ -1,6 +1,7 @@
 #include "Board.h"
 
 #include "base/SharedState.h"
+#include "display/Packet.h"
 #include "display/PageWriter.h"
 
 Board::Board(BoardId id, const BoardEnvironment &environment, QObject *parent)
@@ -30,8 +31,14 @@ void Board::close()
     emit closed();
 }
 
+int Board::signRows()
+{
+    return Packet::TextFileRows;
+}
+
 void Board::FormShow()
 {
+    emit aboutToSend();
     setPreview({});
     m_environment.writer.SelectTextFile(textFileLabel(), alwaysSelect());
 }
@@ -41,6 +48,7 @@ void Board::UpdateBoard()
     const std::optional<Page> page = composePage();
     if (!page)
         return;
+    emit aboutToSend();
     m_environment.writer.WriteStringFiles(page->comment, page->rows);
     const int width = previewWidth();
     if (width <= 0) {

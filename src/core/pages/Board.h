@@ -51,6 +51,11 @@ public:
     int top() const { return m_top; }
     int left() const { return m_left; }
     const QStringList &preview() const { return m_preview; }
+    // The preview rows the sign shows: its text files call string files A to J, so a row from the eleventh
+    // on is written to the sign but never shown there.
+    static int signRows();
+    // Rows of the last page that the sign leaves out.
+    int rowsLeftOut() const { return qMax(0, int(m_preview.size()) - signRows()); }
 
     // Places the board at BoardTop/BoardLeft and shows it; FormShow runs only when it was hidden.
     void show();
@@ -66,6 +71,8 @@ signals:
     void shown();
     void closed();
     void previewChanged();
+    // The board is about to queue its text file or its page for the sign.
+    void aboutToSend();
 
 protected:
     // Reads the tables and state and returns the page, or nothing when no page is to be sent.

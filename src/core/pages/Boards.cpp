@@ -43,6 +43,24 @@ Boards::Boards(const BoardEnvironment &environment, QObject *parent)
              new TfrmRanking(environment, this),    new TfrmStartList(environment, this),
              new TfrmTeamPoints(environment, this), new TfrmJudgeList(environment, this),
              new TfrmMedals(environment, this)};
+    for (Board *board : m_all) {
+        connect(board, &Board::aboutToSend, this, &Boards::aboutToSend);
+        connect(board, &Board::previewChanged, this, [this, board] { checkRowsLeftOut(*board); });
+    }
+}
+
+void Boards::checkRowsLeftOut(const Board &board)
+{
+    if (board.rowsLeftOut() == 0 || m_rowsLeftOutReported.contains(board.id()))
+        return;
+    m_rowsLeftOutReported.append(board.id());
+    //% "%1: a page of %2 rows, and the sign shows the first %3 (its text files call string files A to J): "
+    //% "rows %4 to %2 are written to the sign but not shown. The board window marks them."
+    emit rowsLeftOut(qtTrId("IDS_4000")
+                         .arg(board.caption())
+                         .arg(board.preview().size())
+                         .arg(Board::signRows())
+                         .arg(Board::signRows() + 1));
 }
 
 Boards::~Boards() = default;

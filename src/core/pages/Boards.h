@@ -57,9 +57,17 @@ public:
     TfrmBlank &blank() const;
     TfrmCDClock &cdClock() const;
 
+signals:
+    // A board is about to queue its text file or its page for the sign.
+    void aboutToSend();
+    // The first page of a kind with rows the sign does not show, once per kind: the report that says so.
+    void rowsLeftOut(const QString &report);
+
 private:
     template <typename T> T &typed(BoardId id) const;
+    void checkRowsLeftOut(const Board &board);
 
     SharedState &m_state;
     QVector<Board *> m_all;
+    QVector<BoardId> m_rowsLeftOutReported;
 };

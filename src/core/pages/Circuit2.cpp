@@ -32,8 +32,9 @@ Page TfrmCircuit2::compose(const std::optional<BoardRecord> &S3, const std::opti
 
 std::optional<Page> TfrmCircuit2::composePage()
 {
-    if (tables().recordCount(BoardTable::ScoreB) != 1)
+    const std::optional<BoardRecord> ScoreB = DiveRecord::single(tables(), BoardTable::ScoreB);
+    if (!ScoreB)
         return std::nullopt;
-    return compose(DiveRecord::single(tables(), BoardTable::S3), DiveRecord::single(tables(), BoardTable::S2),
-                   settings());
+    return compose(DiveRecord::station(tables(), BoardTable::S3, *ScoreB),
+                   DiveRecord::station(tables(), BoardTable::S2, *ScoreB), settings());
 }

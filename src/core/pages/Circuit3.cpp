@@ -67,6 +67,7 @@ std::optional<Page> TfrmCircuit3::composePage()
     const std::optional<BoardRecord> ScoreB = DiveRecord::single(tables(), BoardTable::ScoreB);
     if (!ScoreB)
         return std::nullopt;
-    return compose(*ScoreB, DiveRecord::single(tables(), BoardTable::S3), DiveRecord::single(tables(), BoardTable::S2),
-                   DiveRecord::single(tables(), BoardTable::S1), settings());
+    return compose(*ScoreB, DiveRecord::station(tables(), BoardTable::S3, *ScoreB),
+                   DiveRecord::station(tables(), BoardTable::S2, *ScoreB),
+                   DiveRecord::station(tables(), BoardTable::S1, *ScoreB), settings());
 }

@@ -3,6 +3,7 @@
 #include "RowRules.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
+#include "store/OutsideText.h"
 
 #include <QStringList>
 
@@ -41,7 +42,9 @@ bool DoClock(const QString &Msg, SharedState &state, const QDateTime &now)
     const int minute = timeField(fields, 4, qtTrId("IDS_3204"), 59);
     //% "second"
     const int second = timeField(fields, 5, qtTrId("IDS_3205"), 59);
-    const QString caption = RowRules::upperCaseRule(fields.at(6), state.DisplayFont, state.regional);
+    // The caption goes onto a row of the clock page.
+    const QString caption
+        = RowRules::upperCaseRule(OutsideText::clean(fields.at(6)), state.DisplayFont, state.regional);
 
     QDateTime start = now;
     start.setTime(QTime(hour, minute, second, 0));

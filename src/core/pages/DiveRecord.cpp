@@ -12,6 +12,21 @@ std::optional<BoardRecord> single(const BoardTables &tables, BoardTable table)
     return tables.record(table);
 }
 
+bool isStationDive(const BoardRecord &station, const BoardRecord &ScoreB)
+{
+    const bool named
+        = !station.text(Col::FirstNameA).trimmed().isEmpty() || !station.text(Col::SurnameA).trimmed().isEmpty();
+    return named && station.text(Col::ShortTitle) == ScoreB.text(Col::ShortTitle);
+}
+
+std::optional<BoardRecord> station(const BoardTables &tables, BoardTable table, const BoardRecord &ScoreB)
+{
+    std::optional<BoardRecord> record = single(tables, table);
+    if (record && !isStationDive(*record, ScoreB))
+        record.reset();
+    return record;
+}
+
 QString diveNumber(const BoardRecord &record)
 {
     const QString text = record.text(Col::DiveNo);

@@ -2,6 +2,7 @@
 
 #include "PreparedStatement.h"
 #include "SqlScript.h"
+#include "base/AsideFile.h"
 #include "base/LumenError.h"
 
 #include <QDir>
@@ -164,35 +165,82 @@ BoardTables::~BoardTables()
     close();
 }
 
-void BoardTables::open(const QString &databaseFolder)
+QString BoardTables::open(const QString &databaseFolder)
 {
     close();
     m_databaseFile = QDir(databaseFolder).filePath(QStringLiteral("SLUDatabase.sqlite"));
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(m_databaseFile);
-        if (!db.isValid()) {
-            failure = QStringLiteral("the Qt SQLite driver is not available");
-        } else if (!db.open()) {
-            failure = cause(db.lastError());
-        } else {
-            // Board data lives for one run only: durability is worth nothing here, speed is.
-            for (const char *pragma :
-                 {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY"}) {
-                QSqlQuery query(db);
-                if (!query.exec(QLatin1String(pragma))) {
-                    failure = cause(query.lastError());
-                    break;
-                }
-            }
+    QString unusable;
+    QString failure = openConnection(&unusable);
+    QString report;
+    if (!unusable.isEmpty()) {
+        // The board tables live for one run only: nothing in the file is needed to start, so a file that
+        // is not a database is kept aside for whoever wants to look into it, and a new one is made.
+        close();
+        const QString aside = AsideFile::nameFor(m_databaseFile);
+        if (!QFile::rename(m_databaseFile, aside)) {
+            //% "Cannot open the database %1: %2. It cannot be moved aside either: remove it to start."
+            throw LumenError(qtTrId("IDS_4004").arg(m_databaseFile, unusable));
         }
+        // A journal left beside it belongs to the old file, never to the new one.
+        for (const char *companion : {"-journal", "-wal", "-shm"})
+            QFile::rename(m_databaseFile + QLatin1String(companion), aside + QLatin1String(companion));
+        //% "The board database %1 was not a database (%2): it is kept as %3, and a new one is made."
+        report = qtTrId("IDS_4003").arg(m_databaseFile, unusable, aside);
+        failure = openConnection(&unusable);
     }
     if (!failure.isEmpty()) {
         close();
         //% "Cannot open the database %1: %2"
         throw LumenError(qtTrId("IDS_3166").arg(m_databaseFile, failure));
     }
+    return report;
+}
+
+QString BoardTables::openConnection(QString *unusable)
+{
+    unusable->clear();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(m_databaseFile);
+    if (!db.isValid())
+        return QStringLiteral("the Qt SQLite driver is not available");
+    if (!db.open())
+        return cause(db.lastError());
+    // SQLite reads the file only when first asked: a check of every page says whether it is a database.
+    sqlite3 *handle = nullptr;
+    const QVariant native = db.driver()->handle();
+    if (qstrcmp(native.typeName(), "sqlite3*") == 0)
+        handle = *static_cast<sqlite3 *const *>(native.constData());
+    if (handle) {
+        QString verdict;
+        const int rc = sqlite3_exec(
+            handle, "PRAGMA quick_check",
+            [](void *out, int, char **values, char **) {
+                auto *text = static_cast<QString *>(out);
+                if (text->isEmpty() && values[0])
+                    *text = QString::fromUtf8(values[0]);
+                return 0;
+            },
+            &verdict, nullptr);
+        const int primary = rc & 0xFF;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            *unusable = QString::fromUtf8(sqlite3_errstr(rc));
+            return *unusable;
+        }
+        if (rc == SQLITE_OK && verdict != QLatin1String("ok")) {
+            *unusable = verdict;
+            return *unusable;
+        }
+        if (rc != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    // Board data lives for one run only: durability is worth nothing here, speed is.
+    for (const char *pragma :
+         {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY"}) {
+        QSqlQuery query(db);
+        if (!query.exec(QLatin1String(pragma)))
+            return cause(query.lastError());
+    }
+    return {};
 }
 
 void BoardTables::close()

@@ -29,7 +29,9 @@ public:
     BoardTables(const BoardTables &) = delete;
     BoardTables &operator=(const BoardTables &) = delete;
 
-    void open(const QString &databaseFolder);
+    // A file there that is not a database (noise, a file cut short) is moved aside, renamed with the time
+    // (AsideFile), and a new one made: the report of that, or "" when the file was a database.
+    QString open(const QString &databaseFolder);
     void close();
     bool isOpen() const;
     QString databaseFile() const { return m_databaseFile; }
@@ -58,6 +60,8 @@ public:
     const ListCursor &tempResult() const { return m_tempResult; }
 
 private:
+    // Opens the connection: "" or why it failed; unusable says why when the file is not a database.
+    QString openConnection(QString *unusable);
     QSqlDatabase database() const;
     bool tableExists(const QString &name) const;
     QVector<ListRow> readTempResult() const;

@@ -98,10 +98,12 @@ QVector<ListRow> listRows(const UpdateLine &line)
 
 } // namespace
 
-Ingestion::Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle)
+Ingestion::Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle,
+                     std::function<void(const QString &)> report)
     : m_state(state)
     , m_tables(tables)
     , m_selectStyle(std::move(selectStyle))
+    , m_report(std::move(report))
 {
 }
 
@@ -155,6 +157,7 @@ void Ingestion::loadLine(const QString &firstLine)
     const QVector<ListRow> rows = rebuildList ? listRows(line) : QVector<ListRow>();
 
     // The scripts' texts are saved before they run, so a failing one can be read in the data folder.
+    // The update does not depend on them: one that cannot be saved is reported and the update goes on.
     QStringList statements;
     if (record.boolean(Col::NewEvent)) {
         // An empty "SBMode" reads as 0 here, not as the result list.
@@ -239,7 +242,7 @@ BoardRecord Ingestion::boardRecord(const QStringList &columns) const
     return record;
 }
 
-void Ingestion::saveScript(const QString &fileName, const QStringList &lines) const
+void Ingestion::saveScript(const QString &fileName, const QStringList &lines)
 {
     const QString path = m_state.DataFolder + fileName;
     QByteArray text;
@@ -248,9 +251,16 @@ void Ingestion::saveScript(const QString &fileName, const QStringList &lines) co
     // A debugging aid rewritten by every update: one write, no sync, and written over rather than
     // truncated first, as ext4 flushes a file emptied and rewritten when it is closed (milliseconds).
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || file.write(text) != text.size() || !file.flush()
-        || !file.resize(text.size())) {
-        //% "Cannot write the script file %1: %2"
-        throw LumenError(qtTrId("IDS_3162").arg(path, file.errorString()));
+    const bool saved = file.open(QIODevice::ReadWrite) && file.write(text) == text.size() && file.flush()
+        && file.resize(text.size());
+    if (saved) {
+        m_scriptsFailing = false;
+        return;
     }
+    // Every update rewrites them: one report until they can be saved again, not one per update.
+    if (!m_scriptsFailing && m_report) {
+        //% "Cannot write the script file %1: %2. Updates go on without the script files."
+        m_report(qtTrId("IDS_4002").arg(path, file.errorString()));
+    }
+    m_scriptsFailing = true;
 }

@@ -15,14 +15,17 @@ struct SharedState;
 
 // Loads the update file into the board tables (DoUpdate without the page selection that follows it):
 // ScoreB, the shared state of the page mode and style, the station copies S1 to S3, and TempResult with
-// the paging of the list pages. An update is all or nothing: one that cannot be read, whose script files
-// cannot be saved or whose tables cannot be written leaves the tables and the state as they were; every
-// failure throws LumenError.
+// the paging of the list pages. An update is all or nothing: one that cannot be read or whose tables cannot
+// be written leaves the tables and the state as they were; every such failure throws LumenError.
+// The script files saved beside ("debug.sql", "debug1.sql") are a debugging aid: failing to save them never
+// refuses an update.
 class Ingestion
 {
 public:
-    // selectStyle selects a position of the main window's style choice, as a click would.
-    Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle);
+    // selectStyle selects a position of the main window's style choice, as a click would; report hears
+    // that the script files cannot be saved, once until they can be again.
+    Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle,
+              std::function<void(const QString &)> report = {});
 
     // DataFolder + "Xfer/Update.txt"
     QString updateFilePath() const;
@@ -38,9 +41,11 @@ public:
 private:
     void loadLine(const QString &firstLine);
     BoardRecord boardRecord(const QStringList &columns) const;
-    void saveScript(const QString &fileName, const QStringList &lines) const;
+    void saveScript(const QString &fileName, const QStringList &lines);
 
     SharedState &m_state;
     BoardTables &m_tables;
     std::function<void(int)> m_selectStyle;
+    std::function<void(const QString &)> m_report;
+    bool m_scriptsFailing = false;
 };

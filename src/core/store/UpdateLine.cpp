@@ -1,6 +1,7 @@
 #include "UpdateLine.h"
 
 #include "Columns.h"
+#include "OutsideText.h"
 #include "base/LumenError.h"
 
 #include <QFile>
@@ -43,8 +44,11 @@ UpdateLine UpdateLine::parse(const QString &line)
         throw LumenError(qtTrId("IDS_3171"));
     }
     UpdateLine parsed;
-    parsed.m_line = line;
-    const QList<QStringView> fields = QStringView(parsed.m_line).left(end).split(u'|');
+    // Every field of the recorder's line, names and messages as much as numbers, loses its control
+    // characters here, so none can reach a row. The end mark was found first: removing them never
+    // makes one, nor adds or removes a field.
+    parsed.m_line = OutsideText::clean(line.left(end));
+    const QList<QStringView> fields = QStringView(parsed.m_line).split(u'|');
     if (fields.size() < FirstListField) {
         //% "Update refused: the first line has %1 fields, at least %2 are needed"
         throw LumenError(qtTrId("IDS_3172").arg(fields.size()).arg(FirstListField));

@@ -35,6 +35,7 @@ struct UpdateLine
     UpdateLine(const UpdateLine &) = delete;
     UpdateLine &operator=(const UpdateLine &) = delete;
 
+    // Control characters inside the fields are removed (OutsideText).
     // Throws LumenError when the line has no "|^" or fewer than 73 fields.
     static UpdateLine parse(const QString &line);
 

@@ -171,7 +171,8 @@ QString MainControls::takeHalf(const QString &text)
     // The recorder's messages use "$" and "~" as field marks; a control character would end up inside the
     // awards' rows, where the sign reads it as a command.
     if (first.isEmpty() || !Settings::halfProblem(first).isEmpty()) {
-        //% "Half character: \"%1\" is refused: $, ~ and control characters cannot stand for a half point; any other character will do"
+        //% "Half character: \"%1\" is refused: $, ~ and control characters cannot stand for a half point; "
+        //% "any other character will do"
         return qtTrId("IDS_4702").arg(ConsoleCommand::printable(first));
     }
     m_dm.state().setHalf(first);

@@ -843,6 +843,62 @@
         <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
         <translation>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</translation>
     </message>
+    <message id="IDS_4400">
+        <source>On the sign</source>
+        <translation>On the sign</translation>
+    </message>
+    <message id="IDS_4401">
+        <source>The settings file %1: the place of the board windows is not a number (%2 = &quot;%3&quot;): they open at their default place.</source>
+        <translation>The settings file %1: the place of the board windows is not a number (%2 = &quot;%3&quot;): they open at their default place.</translation>
+    </message>
+    <message id="IDS_4402">
+        <source>The settings file %1: the place of the main window is not a number (%2 = &quot;%3&quot;): it opens in the middle of the screen.</source>
+        <translation>The settings file %1: the place of the main window is not a number (%2 = &quot;%3&quot;): it opens in the middle of the screen.</translation>
+    </message>
+    <message id="IDS_4403">
+        <source>Boards</source>
+        <translation>Boards</translation>
+    </message>
+    <message id="IDS_4405">
+        <source>Exit Lumenboard?</source>
+        <translation>Exit Lumenboard?</translation>
+    </message>
+    <message id="IDS_4406">
+        <source>%1 packets still to send to the sign.</source>
+        <translation>%1 packets still to send to the sign.</translation>
+    </message>
+    <message id="IDS_4407">
+        <source>1 packet still to send to the sign.</source>
+        <translation>1 packet still to send to the sign.</translation>
+    </message>
+    <message id="IDS_4408">
+        <source>An update from a recorder is being loaded.</source>
+        <translation>An update from a recorder is being loaded.</translation>
+    </message>
+    <message id="IDS_4409">
+        <source>Nothing is left to send.</source>
+        <translation>Nothing is left to send.</translation>
+    </message>
+    <message id="IDS_4410">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDS_4411">
+        <source>Initialise the sign?</source>
+        <translation>Initialise the sign?</translation>
+    </message>
+    <message id="IDS_4412">
+        <source>A page is on the sign. Initialising replaces it and lays out the sign&apos;s memory again: the sign shows its opening text until the next page.</source>
+        <translation>A page is on the sign. Initialising replaces it and lays out the sign&apos;s memory again: the sign shows its opening text until the next page.</translation>
+    </message>
+    <message id="IDS_4413">
+        <source>The board windows&apos; stored place (%1, %2) is off every screen: they open at (%3, %4).</source>
+        <translation>The board windows&apos; stored place (%1, %2) is off every screen: they open at (%3, %4).</translation>
+    </message>
+    <message id="IDS_4414">
+        <source>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</source>
+        <translation>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Run without windows, with the console on standard input.</translation>

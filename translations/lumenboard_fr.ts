@@ -843,6 +843,62 @@
         <source>a list of IP addresses and networks such as 192.168.0.0/24, separated by commas</source>
         <translation>une liste d&apos;adresses IP et de réseaux tels que 192.168.0.0/24, séparés par des virgules</translation>
     </message>
+    <message id="IDS_4400">
+        <source>On the sign</source>
+        <translation>Sur le panneau</translation>
+    </message>
+    <message id="IDS_4401">
+        <source>The settings file %1: the place of the board windows is not a number (%2 = &quot;%3&quot;): they open at their default place.</source>
+        <translation>Fichier de paramètres %1 : la position des fenêtres d&apos;affichage n&apos;est pas un nombre (%2 = « %3 ») : elles s&apos;ouvrent à leur position par défaut.</translation>
+    </message>
+    <message id="IDS_4402">
+        <source>The settings file %1: the place of the main window is not a number (%2 = &quot;%3&quot;): it opens in the middle of the screen.</source>
+        <translation>Fichier de paramètres %1 : la position de la fenêtre principale n&apos;est pas un nombre (%2 = « %3 ») : elle s&apos;ouvre au milieu de l&apos;écran.</translation>
+    </message>
+    <message id="IDS_4403">
+        <source>Boards</source>
+        <translation>Tableaux</translation>
+    </message>
+    <message id="IDS_4405">
+        <source>Exit Lumenboard?</source>
+        <translation>Quitter Lumenboard ?</translation>
+    </message>
+    <message id="IDS_4406">
+        <source>%1 packets still to send to the sign.</source>
+        <translation>%1 paquets restent à envoyer au panneau.</translation>
+    </message>
+    <message id="IDS_4407">
+        <source>1 packet still to send to the sign.</source>
+        <translation>1 paquet reste à envoyer au panneau.</translation>
+    </message>
+    <message id="IDS_4408">
+        <source>An update from a recorder is being loaded.</source>
+        <translation>Une mise à jour d&apos;un enregistreur est en cours de chargement.</translation>
+    </message>
+    <message id="IDS_4409">
+        <source>Nothing is left to send.</source>
+        <translation>Il ne reste rien à envoyer.</translation>
+    </message>
+    <message id="IDS_4410">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDS_4411">
+        <source>Initialise the sign?</source>
+        <translation>Initialiser le panneau ?</translation>
+    </message>
+    <message id="IDS_4412">
+        <source>A page is on the sign. Initialising replaces it and lays out the sign&apos;s memory again: the sign shows its opening text until the next page.</source>
+        <translation>Une page est affichée sur le panneau. L&apos;initialisation la remplace et réorganise la mémoire du panneau : le panneau affiche son texte d&apos;accueil jusqu&apos;à la page suivante.</translation>
+    </message>
+    <message id="IDS_4413">
+        <source>The board windows&apos; stored place (%1, %2) is off every screen: they open at (%3, %4).</source>
+        <translation>La position enregistrée des fenêtres d&apos;affichage (%1, %2) est hors de tous les écrans : elles s&apos;ouvrent en (%3, %4).</translation>
+    </message>
+    <message id="IDS_4414">
+        <source>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</source>
+        <translation>La position enregistrée de la fenêtre principale (%1, %2) est hors de tous les écrans : elle s&apos;ouvre au milieu de l&apos;écran.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Lancer sans fenêtres, avec la console sur l&apos;entrée standard.</translation>

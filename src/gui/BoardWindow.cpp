@@ -1,68 +1,43 @@
 #include "BoardWindow.h"
 
+#include "BoardPreview.h"
 #include "base/Localisation.h"
 #include "pages/Board.h"
 
 #include <QCloseEvent>
-#include <QFont>
-#include <QTextBlock>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextEdit>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
-constexpr int clientWidth = 342;
-constexpr int clientHeight = 449;
 constexpr int margin = 8;
-constexpr int memoHeight = 433;
-// Forty-pixel Courier rows stand 45 pixels apart, which leaves the tenth row of a page half
-// outside the preview: 42 keeps all ten in view without the letters touching.
-constexpr int rowPitch = 42;
-
-QFont previewFont()
-{
-    // Debian has no Courier New; Liberation Mono has the same metrics.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(40);
-    return font;
-}
 
 } // namespace
 
-BoardWindow::BoardWindow(Board &board, Localisation &localisation, QWidget *parent)
+BoardWindow::BoardWindow(Board &board, const SharedState &state, Localisation &localisation, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_board(board)
-    , m_memo(new QTextEdit(this))
+    , m_memo(new BoardPreview(state, this))
+    , m_frame(*this)
 {
     setObjectName(QString::fromLatin1(board.metaObject()->className()));
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A page change must not take the keyboard from the recorder's program, nor from anyone else.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     QFont windowFont = font();
     windowFont.setPixelSize(12);
     setFont(windowFont);
-    resize(clientWidth, clientHeight);
+    resize(DesignSize);
+    // The preview fills the window, whatever its size.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(m_memo);
 
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setReadOnly(true);
-    m_memo->setFont(previewFont());
-    m_memo->setLineWrapMode(board.centred() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette colours = m_memo->palette();
-    colours.setColor(QPalette::Base, Qt::black);
-    colours.setColor(QPalette::Text, Qt::yellow);
-    m_memo->setPalette(colours);
-    m_memo->setGeometry(margin, margin, clientWidth - 2 * margin, memoHeight);
-
-    m_moveEnd.setSingleShot(true);
-    m_moveEnd.setInterval(moveSettleMs);
-    connect(&m_moveEnd, &QTimer::timeout, this, &BoardWindow::moveFinished);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(moveSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &BoardWindow::settled);
 
     connect(&board, &Board::shown, this, &BoardWindow::place);
     connect(&board, &Board::closed, this, &QWidget::hide);
@@ -74,41 +49,33 @@ BoardWindow::BoardWindow(Board &board, Localisation &localisation, QWidget *pare
 
 void BoardWindow::place()
 {
-    m_placedAt = QPoint(m_board.left(), m_board.top());
-    m_moveEnd.stop();
-    move(m_placedAt);
+    m_placing = true;
+    const bool opening = !isVisible();
+    m_frame.place(QPoint(m_board.left(), m_board.top()), m_board.size().isEmpty() ? DesignSize : m_board.size());
+    show();
+    // A window manager may put a window that takes no keyboard on top of everything: while the operator works in
+    // another program, the board goes behind it instead.
+    if (opening && QGuiApplication::applicationState() != Qt::ApplicationActive)
+        lower();
+    m_settle.start();
+}
+
+void BoardWindow::bringToFront()
+{
     show();
     raise();
+    activateWindow();
 }
 
 void BoardWindow::showPreview()
 {
-    m_memo->setPlainText(m_board.preview().join(QLatin1Char('\n')));
-    QTextBlockFormat format;
-    format.setAlignment(m_board.centred() ? Qt::AlignHCenter : Qt::AlignLeft);
-    format.setLineHeight(rowPitch, QTextBlockFormat::FixedHeight);
-    QTextCursor cursor(m_memo->document());
-    cursor.select(QTextCursor::Document);
-    cursor.setBlockFormat(format);
-    markRowsLeftOut();
-}
-
-void BoardWindow::markRowsLeftOut()
-{
-    setCaption();
     const int left = m_board.rowsLeftOut();
-    const QTextBlock first = m_memo->document()->findBlockByNumber(Board::signRows());
-    if (left == 0 || !first.isValid()) {
+    m_memo->showRows(m_board.preview(), left == 0 ? -1 : Board::signRows());
+    setCaption();
+    if (left == 0) {
         m_memo->setToolTip(QString());
         return;
     }
-    // Grey and struck through: written to the sign, never shown there.
-    QTextCharFormat leftOut;
-    leftOut.setForeground(Qt::gray);
-    leftOut.setFontStrikeOut(true);
-    QTextCursor cursor(first);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(leftOut);
     //% "Rows %1 to %2 are written to the sign but not shown: its text files call string files A to J only."
     m_memo->setToolTip(qtTrId("IDS_4001").arg(Board::signRows() + 1).arg(Board::signRows() + left));
 }
@@ -127,23 +94,40 @@ void BoardWindow::setCaption()
 void BoardWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!isVisible() || (pos() == m_placedAt && !m_moveEnd.isActive()))
-        return;
     // Linux tells no end of a move: the window standing still for a moment is taken as one.
-    m_moveEnd.start();
-}
-
-void BoardWindow::moveFinished()
-{
     if (isVisible())
-        m_board.WMExitSizeMove(y(), x());
+        m_settle.start();
 }
 
 void BoardWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Anchored left, top and right.
-    m_memo->setGeometry(margin, margin, width() - 2 * margin, memoHeight);
+    if (isVisible())
+        m_settle.start();
+}
+
+void BoardWindow::settled()
+{
+    if (!isVisible())
+        return;
+    if (m_placing) {
+        // Before the window manager has mapped the window its frame is not known yet.
+        if (windowHandle() && !windowHandle()->isExposed()) {
+            m_settle.start();
+            return;
+        }
+        m_placing = false;
+        if (!m_frame.settle()) {
+            m_settle.start();
+            return;
+        }
+    }
+    // Where the window stands now is where the operator (or the window manager) left it.
+    const QRect frame = m_frame.frame();
+    const QSize client = m_board.size().isEmpty() ? DesignSize : m_board.size();
+    if (frame.topLeft() == QPoint(m_board.left(), m_board.top()) && size() == client)
+        return;
+    m_board.WMExitSizeMove(frame.top(), frame.left(), size() == client ? QSize() : size());
 }
 
 void BoardWindow::closeEvent(QCloseEvent *event)

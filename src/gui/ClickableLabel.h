@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label the operator clicks like a link: the test pages and the log-folder link.
+// A label the operator clicks like a link: the test pages and the log-folder link. It takes the keyboard
+// too: Tab reaches it, Enter or Space activates it, and a frame shows where the focus is.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -16,4 +17,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

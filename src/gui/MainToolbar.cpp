@@ -9,6 +9,7 @@ MainToolbar::MainToolbar(QWidget *parent)
     , SpTBXItemQuit(addButton("SpTBXItemQuit", "close-circle"))
     , SpTBXItemInitialise(addButton("SpTBXItemInitialise", "run"))
     , SpTBXItemScoreboard(addButton("SpTBXItemScoreboard", "presentation"))
+    , SpTBXItemBoards(addButton("SpTBXItemBoards", "view-dashboard"))
     , SpTBXItemHosts(addButton("SpTBXItemHosts", "desktop-classic"))
     , SpTBXItemLanguage(addButton("SpTBXItemLanguage", "translate"))
     , SpTBXItemHelp(addButton("SpTBXItemHelp", "help-circle"))
@@ -17,6 +18,8 @@ MainToolbar::MainToolbar(QWidget *parent)
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(24, 24));
+    // Its menu opens at once, by click, Space or the arrow key.
+    SpTBXItemBoards->setPopupMode(QToolButton::InstantPopup);
     retranslate();
 }
 
@@ -41,6 +44,8 @@ void MainToolbar::retranslate()
     SpTBXItemInitialise->setText(qtTrId("IDS_3521"));
     //% "Scoreboard"
     SpTBXItemScoreboard->setText(qtTrId("IDS_3522"));
+    //% "Boards"
+    SpTBXItemBoards->setText(qtTrId("IDS_4403"));
     //% "Hosts"
     SpTBXItemHosts->setText(qtTrId("IDS_3523"));
     //% "Language"

@@ -4,7 +4,7 @@
 
 class QToolButton;
 
-// The main window's six buttons, each with its picture above its caption.
+// The main window's buttons, each with its picture above its caption; "Boards" drops down the board windows.
 class MainToolbar : public QToolBar
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     QToolButton *const SpTBXItemQuit;
     QToolButton *const SpTBXItemInitialise;
     QToolButton *const SpTBXItemScoreboard;
+    QToolButton *const SpTBXItemBoards;
     QToolButton *const SpTBXItemHosts;
     QToolButton *const SpTBXItemLanguage;
     QToolButton *const SpTBXItemHelp;

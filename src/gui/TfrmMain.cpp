@@ -1,24 +1,31 @@
 #include "TfrmMain.h"
 
+#include "BoardsMenu.h"
 #include "BusyFeedback.h"
 #include "ClickableLabel.h"
+#include "Confirmation.h"
 #include "ErrorPanel.h"
 #include "LiveViewPanel.h"
 #include "MainToolbar.h"
+#include "PendingWork.h"
 #include "ShellOpen.h"
+#include "SignMirrorBox.h"
 #include "StatusLine.h"
 #include "TestPagePanel.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
+#include "pages/Board.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -79,12 +86,22 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     m_errors = new ErrorPanel(dm.errors(), central);
     QWidget *form = buildForm();
     form->setParent(central);
-    form->setFixedHeight(FormHeight - m_toolbar->sizeHint().height());
+    form->setFixedSize(FormWidth, FormHeight - m_toolbar->sizeHint().height());
+    m_mirror = new SignMirrorBox(dm, central);
+    // The options keep their size; the sign mirror takes what the window gains.
+    auto *left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(form);
+    left->addWidget(m_errors, 1);
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 4, 0);
+    body->setSpacing(0);
+    body->addLayout(left);
+    body->addWidget(m_mirror, 1);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(form);
-    layout->addWidget(m_errors, 1);
+    layout->addLayout(body, 1);
     layout->addWidget(m_status);
     setCentralWidget(central);
 
@@ -94,6 +111,17 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::TBXItemHostsClick);
     connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, this, &TfrmMain::SpTBXItemLanguageClick);
     connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::HelpTBItemClick);
+    m_boardsMenu = new BoardsMenu(dm.boards(), this);
+    m_toolbar->SpTBXItemBoards->setMenu(m_boardsMenu);
+    connect(m_boardsMenu, &BoardsMenu::boardChosen, this, &TfrmMain::openBoard);
+
+    m_confirmation = new Confirmation(*this);
+    m_pending = new PendingWork(dm, this);
+    // The count in the question follows the queue as it drains.
+    connect(m_pending, &PendingWork::changed, this, [this] {
+        if (m_exitQuestion && m_exitQuestion->isVisible())
+            m_exitQuestion->setInformativeText(m_pending->describe());
+    });
 
     // The state tells every change, whoever made it: an update, a configuration message, the console.
     connect(&dm.state(), &SharedState::changed, this, &TfrmMain::showState);
@@ -110,8 +138,27 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
 
     retranslate();
     FormCreate();
-    resize(FormWidth, FormHeight + ErrorPanelHeight + m_status->sizeHint().height());
+    resize(FormWidth + MirrorWidth, FormHeight + ErrorPanelHeight + m_status->sizeHint().height());
     centre();
+    orderTabs();
+}
+
+void TfrmMain::orderTabs()
+{
+    QList<QWidget *> chain;
+    for (QToolButton *button : m_toolbar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->objectName().startsWith(QLatin1String("SpTBX")))
+            chain.append(button);
+    }
+    // Depth first, as the columns were built: top to bottom, left to right.
+    for (QWidget *area : {findChild<QWidget *>(QStringLiteral("Options")), static_cast<QWidget *>(m_errors)}) {
+        for (QWidget *widget : area->findChildren<QWidget *>()) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                chain.append(widget);
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QWidget *TfrmMain::buildForm()
@@ -353,6 +400,8 @@ void TfrmMain::retranslate()
     m_liveView->retranslate();
     m_errors->retranslate();
     m_status->retranslate();
+    m_mirror->retranslate();
+    m_boardsMenu->retranslate();
 }
 
 void TfrmMain::FormCreate()
@@ -372,7 +421,30 @@ void TfrmMain::showTitle()
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Not the toolbar's first button, Exit: a stray Space or Enter there would end the program.
+    if (!focusWidget()) {
+        if (QAbstractButton *style = m_style->checkedButton())
+            style->setFocus(Qt::OtherFocusReason);
+    }
     FormShow();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_exitConfirmed || !m_pending->any()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    //% "Exit Lumenboard?"
+    const QString question = qtTrId("IDS_4405");
+    //% "Exit"
+    const bool asked = m_confirmation->ask(question, m_pending->describe(), qtTrId("IDS_3520"), [this] {
+        m_exitConfirmed = true;
+        close();
+    });
+    if (asked)
+        m_exitQuestion = m_confirmation->box();
 }
 
 void TfrmMain::FormShow()
@@ -423,15 +495,50 @@ void TfrmMain::ExitItemClick()
     close();
 }
 
+bool TfrmMain::pageOnSign() const
+{
+    const SignState &sign = m_dm.signModel().state();
+    const TextFile *shown = sign.shownTextFile();
+    if (shown && shown->kind == TextFile::Kind::Picture)
+        return sign.picture().has_value();
+    for (const QString &row : m_dm.signModel().rows()) {
+        if (!row.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void TfrmMain::SpTBXInitialiseClick()
 {
-    m_controls.SpTBXInitialiseClick();
-    m_busy->afterAction(true);
+    const auto initialise = [this] {
+        m_controls.SpTBXInitialiseClick();
+        m_busy->afterAction(true);
+    };
+    if (!pageOnSign()) {
+        initialise();
+        return;
+    }
+    //% "Initialise the sign?"
+    const QString question = qtTrId("IDS_4411");
+    //% "A page is on the sign. Initialising replaces it and lays out the sign's memory again: the sign shows its
+    // opening text until the next page."
+    const QString details = qtTrId("IDS_4412");
+    //% "Initialise"
+    m_confirmation->ask(question, details, qtTrId("IDS_3521"), initialise);
 }
 
 void TfrmMain::DisplayTBItemClick()
 {
     m_controls.DisplayTBItemClick();
+    if (Board *board = m_dm.styleChoice().boardForStyle(m_dm.state().boardStyle()); board && board->isOpen())
+        emit boardRequested(*board);
+}
+
+void TfrmMain::openBoard(Board &board)
+{
+    m_controls.openBoard(board);
+    if (board.isOpen())
+        emit boardRequested(board);
 }
 
 void TfrmMain::TBXItemHostsClick()
@@ -506,9 +613,24 @@ void TfrmMain::SeTextFileChange(int ticks)
 void TfrmMain::CbLogoClick(bool checked)
 {
     const bool initialised = m_dm.state().LogoInitialised;
-    m_controls.CbLogoClick(checked);
-    if (!initialised && m_dm.state().LogoInitialised)
-        m_busy->afterAction(true);
+    const auto apply = [this, checked, initialised] {
+        m_controls.CbLogoClick(checked);
+        if (!initialised && m_dm.state().LogoInitialised)
+            m_busy->afterAction(true);
+    };
+    // The logo's first use initialises the sign: the same question as the Initialise button's.
+    if (!checked || initialised || !pageOnSign()) {
+        apply();
+        return;
+    }
+    setBox(CbLogo, false);
+    const QString question = qtTrId("IDS_4411");
+    const QString details = qtTrId("IDS_4412");
+    //% "Use logo"
+    m_confirmation->ask(question, details, qtTrId("IDS_3513"), [this, apply] {
+        setBox(CbLogo, true);
+        apply();
+    });
 }
 
 void TfrmMain::CbUseLEDClick(bool checked)

@@ -1,19 +1,26 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 
+class Board;
+class BoardsMenu;
 class BusyFeedback;
 class ClickableLabel;
+class Confirmation;
 class ErrorPanel;
 class LiveViewPanel;
 class MainControls;
 class MainToolbar;
+class PendingWork;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class SignMirrorBox;
 class StatusLine;
 class TDM;
 class TestPagePanel;
@@ -27,16 +34,25 @@ class TfrmMain : public QMainWindow
 public:
     // The area of the options, toolbar included; the error panel and the status line come below it.
     static constexpr int FormWidth = 561, FormHeight = 489;
+    // The sign mirror's column beside them, at the size the window opens with.
+    static constexpr int MirrorWidth = 400;
 
     TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr); // runs FormCreate; created hidden
 
     LiveViewPanel &liveView() const { return *m_liveView; }
 
+    // The question open before an exit or an initialisation, if any.
+    Confirmation &confirmation() const { return *m_confirmation; }
+
 signals:
     void hostsRequested(); // TBXItemHostsClick: the assembly shows TfrmHosts modally
+    // The operator asked for this board (the Scoreboard button, the Boards menu): its window comes to the front.
+    void boardRequested(Board &board);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing while pages still wait for the sign, or while an update is loaded, asks first.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -67,6 +83,13 @@ private:
     void showTitle();
     void ShowIPAddresses();
     void retranslate();
+    // The Boards menu's choice.
+    void openBoard(Board &board);
+    // Whether the sign shows something that an initialisation would wipe.
+    bool pageOnSign() const;
+    // Tab goes through the toolbar, then the options as they are laid out, then the errors; the keyboard
+    // starts on the style group, where Space and Enter change nothing.
+    void orderTabs();
     // Every control shows the state's value; setting them from here calls no handler.
     void showState();
 
@@ -113,4 +136,11 @@ private:
     TestPagePanel *Panel1 = nullptr;
     LiveViewPanel *m_liveView = nullptr;
     ErrorPanel *m_errors = nullptr;
+    SignMirrorBox *m_mirror = nullptr;
+    BoardsMenu *m_boardsMenu = nullptr;
+    Confirmation *m_confirmation = nullptr;
+    PendingWork *m_pending = nullptr;
+    bool m_exitConfirmed = false;
+    // The exit question while it stands open: its count follows the queue.
+    QPointer<QMessageBox> m_exitQuestion;
 };

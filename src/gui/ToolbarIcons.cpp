@@ -18,10 +18,11 @@ const QString fontFile
 char16_t codePoint(const QString &name)
 {
     static const QHash<QString, char16_t> points = {
-        {QStringLiteral("close-circle"), 0xF159}, {QStringLiteral("run"), 0xF46E},
-        {QStringLiteral("presentation"), 0xF428}, {QStringLiteral("desktop-classic"), 0xF379},
-        {QStringLiteral("monitor"), 0xF379},      {QStringLiteral("translate"), 0xF5CA},
-        {QStringLiteral("help-circle"), 0xF2D7},  {QStringLiteral("home"), 0xF2DC},
+        {QStringLiteral("close-circle"), 0xF159},   {QStringLiteral("run"), 0xF46E},
+        {QStringLiteral("presentation"), 0xF428},   {QStringLiteral("desktop-classic"), 0xF379},
+        {QStringLiteral("monitor"), 0xF379},        {QStringLiteral("translate"), 0xF5CA},
+        {QStringLiteral("help-circle"), 0xF2D7},    {QStringLiteral("home"), 0xF2DC},
+        {QStringLiteral("view-dashboard"), 0xF56E},
     };
     return points.value(name, 0);
 }

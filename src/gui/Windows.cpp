@@ -3,9 +3,8 @@
 #include "BoardWindow.h"
 #include "TfrmHosts.h"
 #include "TfrmMain.h"
+#include "WindowPlaces.h"
 #include "app/TDM.h"
-
-#include <QScreen>
 
 Windows::Windows(TDM &dm, MainControls &controls)
     : m_main(std::make_unique<TfrmMain>(dm, controls))
@@ -17,17 +16,27 @@ Windows::Windows(TDM &dm, MainControls &controls)
     QObject::connect(m_main.get(), &TfrmMain::hostsRequested, m_hosts, &TfrmHosts::exec);
     // Boards::all() holds the boards in the order their windows are created.
     for (Board *board : dm.boards().all())
-        m_boards.push_back(std::make_unique<BoardWindow>(*board, dm.localisation()));
+        m_boards.push_back(std::make_unique<BoardWindow>(*board, dm.state(), dm.localisation()));
+    QObject::connect(m_main.get(), &TfrmMain::boardRequested, m_main.get(), [this](Board &board) {
+        if (BoardWindow *window = windowOf(board))
+            window->bringToFront();
+    });
+    m_places = std::make_unique<WindowPlaces>(*m_main, dm.state(), dm.errors());
+    m_places->checkBoards(BoardWindow::DesignSize);
 }
 
 Windows::~Windows() = default;
 
+BoardWindow *Windows::windowOf(const Board &board) const
+{
+    for (const auto &window : m_boards) {
+        if (&window->board() == &board)
+            return window.get();
+    }
+    return nullptr;
+}
+
 void Windows::show()
 {
-    if (const QScreen *screen = m_main->screen()) {
-        QRect placed = m_main->frameGeometry();
-        placed.moveCenter(screen->availableGeometry().center());
-        m_main->move(placed.topLeft());
-    }
-    m_main->show();
+    m_places->showMain();
 }

@@ -77,9 +77,12 @@ void TestFrontEnd::choosesByDisplay()
         QCOMPARE(saying.size(), 1);
         QVERIFY2(saying.first().contains(why), qPrintable(errors));
     }
-    // The orderly shut-down wrote the settings back, every key.
+    // The orderly shut-down wrote the settings back, every key (and, with windows, where they were left).
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll().count(" = "), 17);
+    qsizetype keys = 0;
+    for (const QByteArray &line : ini.readAll().split('\n'))
+        keys += line.contains(" = ") && !line.startsWith("Main") && !line.startsWith("Board");
+    QCOMPARE(keys, 17);
 }
 
 QTEST_GUILESS_MAIN(TestFrontEnd)

@@ -1,10 +1,11 @@
 // The thirteen board windows over a running core: what the core opens, closes and composes shows at
-// once, captions follow the language, an operator's move is remembered, and a failed start-up shows
-// one box.
+// once, as the sign lays it out and filling the window at any size; captions follow the language, an
+// operator's move and resize are remembered, and a failed start-up shows one box.
 #include "QueueItems.h"
 #include "TcpForwarder.h"
 #include "TestSupport.h"
 #include "app/TDM.h"
+#include "gui/BoardPreview.h"
 #include "gui/BoardWindow.h"
 #include "gui/StartUpError.h"
 
@@ -50,6 +51,8 @@ private slots:
     void updateFromRecorderOpensItsWindow();
     void everyBoard_data();
     void everyBoard();
+    void previewFitsTheWindow_data();
+    void previewFitsTheWindow();
     void operatorMoveIsStored();
     void closedByFrameClosesTheBoard();
     void languageToggleRecaptionsOpenWindow();
@@ -85,7 +88,7 @@ void TestBoardWindows::init()
     m_dm = std::make_unique<TDM>(options);
     m_dm->DataModuleCreate();
     for (Board *each : m_dm->boards().all())
-        m_windows.push_back(std::make_unique<BoardWindow>(*each, m_dm->localisation()));
+        m_windows.push_back(std::make_unique<BoardWindow>(*each, m_dm->state(), m_dm->localisation()));
 }
 
 void TestBoardWindows::cleanup()
@@ -150,52 +153,51 @@ void TestBoardWindows::everyBoard_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("french");
-    QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("useLogo");
     QTest::addColumn<QString>("textFile");
 
     QTest::newRow("individual") << "Tfrmindividual"
                                 << "Individual events:"
-                                << "Concours individuels :" << false << false << "A";
+                                << "Concours individuels :" << false << "A";
     QTest::newRow("synchro") << "TfrmSynchro"
                              << "Synchro Events"
-                             << "Concours Synchronisés" << false << false << "A";
+                             << "Concours Synchronisés" << false << "A";
     QTest::newRow("circuit 2") << "TfrmCircuit2"
                                << "2-Station Circuit"
-                               << "Circuit à 2 étapes" << false << false << "A";
+                               << "Circuit à 2 étapes" << false << "A";
     QTest::newRow("circuit 3") << "TfrmCircuit3"
                                << "3-Station Circuit"
-                               << "Circuit à 3 étapes" << false << false << "A";
+                               << "Circuit à 3 étapes" << false << "A";
     QTest::newRow("dual") << "TfrmDual"
                           << "Dual Events"
-                          << "Double concours" << false << false << "A";
+                          << "Double concours" << false << "A";
     QTest::newRow("ranking") << "TfrmRanking"
                              << "Result List"
-                             << "Classement" << false << false << "A";
+                             << "Classement" << false << "A";
     QTest::newRow("message") << "TfrmMsgBoard"
                              << "Message"
-                             << "Message" << true << false << "A";
+                             << "Message" << false << "A";
     QTest::newRow("blank") << "TfrmBlank"
                            << "Blank ScoreBoard"
-                           << "Image" << true << false << "A";
+                           << "Image" << false << "A";
     QTest::newRow("blank with logo") << "TfrmBlank"
                                      << "Blank ScoreBoard"
-                                     << "Image" << true << true << "C";
+                                     << "Image" << true << "C";
     QTest::newRow("clock") << "TfrmCDClock"
                            << "Countdown Clock"
-                           << "Compte à rebours" << true << false << "B";
+                           << "Compte à rebours" << false << "B";
     QTest::newRow("start list") << "TfrmStartList"
                                 << "Start List"
-                                << "Ordre de départ" << false << false << "A";
+                                << "Ordre de départ" << false << "A";
     QTest::newRow("judges") << "TfrmJudgeList"
                             << "Judges:"
-                            << "Juges :" << false << false << "A";
+                            << "Juges :" << false << "A";
     QTest::newRow("team points") << "TfrmTeamPoints"
                                  << "Team Points"
-                                 << "Points par équipes" << false << false << "A";
+                                 << "Points par équipes" << false << "A";
     QTest::newRow("medals") << "TfrmMedals"
                             << "Medal Presentation"
-                            << "Présentation des médailles" << true << false << "A";
+                            << "Présentation des médailles" << false << "A";
 }
 
 void TestBoardWindows::everyBoard()
@@ -203,7 +205,6 @@ void TestBoardWindows::everyBoard()
     QFETCH(QString, name);
     QFETCH(QString, english);
     QFETCH(QString, french);
-    QFETCH(bool, centred);
     QFETCH(bool, useLogo);
     QFETCH(QString, textFile);
 
@@ -217,9 +218,7 @@ void TestBoardWindows::everyBoard()
 
     auto *memo = shown->findChild<QTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(memo);
-    QCOMPARE(memo->lineWrapMode(), centred ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    QCOMPARE(memo->font().pixelSize(), 40);
-    QCOMPARE(memo->geometry().topLeft(), QPoint(8, 8));
+    QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
 
     m_dm->state().setUseLogo(useLogo);
     m_dm->outputQueue().clear();
@@ -229,17 +228,68 @@ void TestBoardWindows::everyBoard()
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->pos(), QPoint(64, 120));
     QCOMPARE(shown->size(), QSize(342, 449));
+    // As the sign shows it: left-aligned, never wrapped, in the design's type at the design's size.
+    QTRY_COMPARE(memo->geometry(), QRect(8, 8, 326, 433));
+    QTRY_COMPARE(memo->font().pixelSize(), 40);
     QCOMPARE(TestSupport::queueComments(m_dm->outputQueue().items()),
              QStringList{QStringLiteral("## Select text file %1 ..").arg(textFile)});
 
     // What the core composes (from empty tables here) is what the preview holds, in the board's alignment.
     m_dm->DoVisible();
     QCOMPARE(memo->toPlainText(), shown->board().preview().join(QLatin1Char('\n')));
-    QCOMPARE(memo->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-             centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    QCOMPARE(memo->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
     m_dm->SetPanel(Panel(0)); // no board for mode 0: every board closes
     QVERIFY(!shown->isVisible());
+}
+
+void TestBoardWindows::previewFitsTheWindow_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QSize>("window");
+
+    const QStringList ranking{"RESULTATS",         "WOMEN 3M",         "1-A.ONE          ", "          300.00",
+                              "2-B.TWO          ", "          290.00", "3-C.THREE        ", "          280.00",
+                              "4-D.FOUR         ", "          270.00"};
+    QStringList dive = DiveRows;
+    dive[3] = QStringLiteral("4+           "); // 13 characters, as a scored dive's award rows
+    QTest::newRow("design size") << 12 << dive << QSize(342, 449);
+    QTest::newRow("wide rows of a 16-character sign") << 16 << ranking << QSize(342, 449);
+    QTest::newRow("a row longer than the sign") << 12 << ranking << QSize(342, 449);
+    QTest::newRow("a large window") << 12 << dive << QSize(900, 1000);
+    QTest::newRow("a wide, low window") << 12 << ranking << QSize(1000, 300);
+    QTest::newRow("a small window") << 12 << ranking << QSize(160, 200);
+}
+
+void TestBoardWindows::previewFitsTheWindow()
+{
+    QFETCH(int, characters);
+    QFETCH(QStringList, rows);
+    QFETCH(QSize, window);
+
+    m_dm->state().setDisplayCharacters(characters);
+    BoardPreview preview(m_dm->state());
+    preview.resize(window - QSize(16, 16));
+    preview.show();
+    preview.showRows(rows);
+
+    // The rows whole, left-aligned, never wrapped.
+    QCOMPARE(preview.toPlainText().split(QLatin1Char('\n')), rows);
+    QCOMPARE(preview.document()->blockCount(), rows.size());
+    // The whole page in view, and filling the room one way or the other: no space a larger type would take.
+    const QRect room = preview.viewport()->rect();
+    const QSizeF used = preview.document()->size();
+    const QString sizes = QStringLiteral("type %1 px: %2x%3 used of %4x%5")
+                              .arg(preview.typePixels())
+                              .arg(used.width())
+                              .arg(used.height())
+                              .arg(room.width())
+                              .arg(room.height());
+    QVERIFY2(used.width() <= room.width() && used.height() <= room.height() + 1, qPrintable(sizes));
+    QVERIFY2(used.width() >= 0.85 * room.width() || used.height() >= 0.85 * room.height(), qPrintable(sizes));
+    if (QByteArray(QTest::currentDataTag()) == "design size")
+        QCOMPARE(preview.typePixels(), 40);
 }
 
 void TestBoardWindows::operatorMoveIsStored()
@@ -247,14 +297,28 @@ void TestBoardWindows::operatorMoveIsStored()
     BoardWindow *ranking = window(QStringLiteral("TfrmRanking"));
     ranking->board().show();
     QCOMPARE(ranking->pos(), QPoint(20, 20));
-    ranking->move(310, 140); // as the operator drags it
-    QTRY_COMPARE(m_dm->state().BoardTop, 140);
-    QCOMPARE(m_dm->state().BoardLeft, 310);
+    ranking->move(150, 40); // as the operator drags it
+    QTRY_COMPARE(m_dm->state().BoardTop, 40);
+    QCOMPARE(m_dm->state().BoardLeft, 150);
 
     // The next board opens where the operator left the last one.
     m_dm->SetPanel(Panel::StartList);
-    QCOMPARE(window(QStringLiteral("TfrmStartList"))->pos(), QPoint(310, 140));
+    BoardWindow *startList = window(QStringLiteral("TfrmStartList"));
+    QCOMPARE(startList->pos(), QPoint(150, 40));
+    QCOMPARE(startList->size(), BoardWindow::DesignSize);
     QVERIFY(!ranking->isVisible());
+
+    // A larger window, for a larger preview: the next board opens at that size too, its preview filling it.
+    auto *memo = startList->findChild<BoardPreview *>(QStringLiteral("Memo1"));
+    const int type = memo->typePixels();
+    startList->resize(420, 520);
+    QTRY_COMPARE(m_dm->state().BoardWidth, 420);
+    QCOMPARE(m_dm->state().BoardHeight, 520);
+    QCOMPARE(memo->geometry(), QRect(8, 8, 420 - 16, 520 - 16));
+    QVERIFY(memo->typePixels() > type);
+    m_dm->SetPanel(Panel::JudgeList);
+    QCOMPARE(window(QStringLiteral("TfrmJudgeList"))->size(), QSize(420, 520));
+    QCOMPARE(window(QStringLiteral("TfrmJudgeList"))->pos(), QPoint(150, 40));
 }
 
 void TestBoardWindows::closedByFrameClosesTheBoard()

@@ -349,8 +349,8 @@ void TestMainWindow::toolbar()
         QVERIFY(button->icon().isNull() || button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon);
     }
     QCOMPARE(order,
-             QStringList({"SpTBXItemQuit", "SpTBXItemInitialise", "SpTBXItemScoreboard", "SpTBXItemHosts",
-                          "SpTBXItemLanguage", "SpTBXItemHelp"}));
+             QStringList({"SpTBXItemQuit", "SpTBXItemInitialise", "SpTBXItemScoreboard", "SpTBXItemBoards",
+                          "SpTBXItemHosts", "SpTBXItemLanguage", "SpTBXItemHelp"}));
 
     // Help opens the manual only where there is one (tst_shellopen: the report when there is none).
     QVERIFY(QDir().mkpath(QFileInfo(m_dm->state().HelpProgram).path()));
@@ -630,7 +630,7 @@ void TestMainWindow::controlsFitTheirAreaInBothLanguages()
         // New captions re-lay the window out through posted events, level by level.
         QTRY_COMPARE(squeezedControl(form), QString());
         QTRY_COMPARE(squeezedControl(m_window->findChild<QToolBar *>()), QString());
-        QCOMPARE(m_window->width(), TfrmMain::FormWidth);
+        QCOMPARE(form->width(), TfrmMain::FormWidth);
         QCOMPARE(m_window->findChild<QToolBar *>()->height() + form->height(), TfrmMain::FormHeight);
         const QString name = language == InterfaceLanguage::English ? QStringLiteral("en") : QStringLiteral("fr");
         m_window->grab().save(TestSupport::buildPath(QStringLiteral("screenshots/tst_mainwindow_%1.png").arg(name)));

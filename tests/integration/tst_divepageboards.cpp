@@ -1,5 +1,6 @@
 #include "base/SharedState.h"
 #include "display/OutputQueue.h"
+#include "display/Packet.h"
 #include "display/PageWriter.h"
 #include "pages/Circuit2.h"
 #include "pages/Circuit3.h"
@@ -152,8 +153,8 @@ void TestDivePageBoards::tablesToRows()
     QCOMPARE(m_queue->size(), 1);
     QCOMPARE(m_queue->items().first().comment, comment);
     QCOMPARE(layoutOf(page->preview()), layout);
-    for (const QString &row : page->preview())
-        QVERIFY2(row.size() <= 12, qPrintable(row));
+    // The preview holds the rows as they go to the sign.
+    QCOMPARE(m_queue->items().first().packet, Packet::stringFiles(page->preview()));
 }
 
 // A circuit station whose record is not a dive of the event on the board: the page is the one an empty

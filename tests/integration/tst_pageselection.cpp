@@ -217,7 +217,7 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
     QCOMPARE(m_events, QStringList{"open Ranking"});
     QCOMPARE(m_queue->items(), (QList<OutputItem>{{selectA, Packet::selectTextFile('A')}}));
 
-    // The dive board composes at every DoVisible; its preview keeps 13 characters of each row.
+    // The dive board composes at every DoVisible; its preview keeps each row whole, as it is sent.
     writeDive();
     m_queue->clear();
     m_boards->SetPanel(Panel::Dive);
@@ -230,7 +230,7 @@ void TestPageSelection::sameModeTwiceShowsOnceAndRecomposes()
     QCOMPARE(m_queue->items().at(1), m_queue->items().at(0));
     QCOMPARE(individual.preview().size(), 10);
     QCOMPARE(individual.preview().at(1), "I.MORVANEKEL");
-    QCOMPARE(individual.preview().at(3), QStringLiteral("7+           ")); // the row itself has 14 characters
+    QCOMPARE(individual.preview().at(3), QStringLiteral("7+            ")); // 14 characters, as sent
     QCOMPARE(individual.preview().at(9), QStringLiteral("      226.55"));
 
     // Opening again clears the preview until the next page.

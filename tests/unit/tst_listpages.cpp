@@ -451,13 +451,13 @@ void TestListPages::boardsPublishAndPreview()
                             "2-B.TWO          ", "          290.00", "3-C.THREE        ", "          280.00",
                             "4-D.FOUR         ", "          270.00"};
     QCOMPARE(queue.items().at(0).packet, Packet::stringFiles(first));
-    QCOMPARE(ranking.preview(),
-             (QStringList{"RESULTATS", "WOMEN 3M", "1-A.ONE     ", "          30", "2-B.TWO     ", "          29",
-                          "3-C.THREE   ", "          28", "4-D.FOUR    ", "          27"}));
+    // The preview keeps the rows whole, as the sign gets them: 16 characters here.
+    QCOMPARE(ranking.preview(), first);
 
     ranking.UpdateBoard();
-    QCOMPARE(ranking.preview().mid(2),
-             (QStringList{"5-E.FIVE    ", "          26", "6-F.SIX     ", "          25"} + empties(4)));
+    QCOMPARE(
+        ranking.preview().mid(2),
+        (QStringList{"5-E.FIVE         ", "          260.00", "6-F.SIX          ", "          250.00"} + empties(4)));
     QCOMPARE(tables.tempResult().position(), 6);
 }
 

@@ -1,9 +1,9 @@
 // The live view in a real browser: headless Chromium loads the page from the program, and what it renders is
 // compared with the rows the sign shows.
-#include "BitmapFont.h"
 #include "TestSupport.h"
 #include "app/TDM.h"
 #include "display/Packet.h"
+#include "painting/BitmapFont.h"
 #include "web/LiveView.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Pictures of the operator's windows for the README and for a look before a
-// release: the main and hosts windows in English and French, and each
-// board window with the page a recsim scenario leaves in it. Runs without a
-// display; nothing is sent anywhere.
+// release: the main window with a dive in its sign mirror and the hosts window,
+// in English and French, and each board window with the page a recsim scenario
+// leaves in it. Runs without a display; nothing is sent anywhere.
 //
 //   screenshots OUTPUT_FOLDER SCENARIO
 #include "Recorder.h"
@@ -14,12 +14,15 @@
 #include "gui/TfrmMain.h"
 #include "gui/Windows.h"
 #include "pages/Board.h"
+#include "pages/Boards.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -55,9 +58,22 @@ QImage framed(QWidget &window)
     return image;
 }
 
+// Lets the output tick take what waits, as it would for the sign: the sign
+// mirror then shows it.
+void drain(TDM &dm)
+{
+    if (dm.outputQueue().isEmpty())
+        return;
+    QEventLoop loop;
+    QObject::connect(&dm.signOutput(), &SignOutput::drained, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Plays the scenario's updates and clock messages into the core as the intake
-// would hand them on, and keeps the last page each board window showed.
-bool playScenario(TDM &dm, const Scenario &scenario, QMap<QString, QImage> &pictures)
+// would hand them on, and keeps the last page each board window showed, and the
+// main window in both languages with the last dive in its sign mirror.
+bool playScenario(TDM &dm, Windows &windows, const Scenario &scenario, QMap<QString, QImage> &pictures)
 {
     QList<Recorder> recorders;
     for (const RecorderConfig &config : scenario.recorders)
@@ -86,6 +102,14 @@ bool playScenario(TDM &dm, const Scenario &scenario, QMap<QString, QImage> &pict
             if (window && window->isVisible() && !window->board().preview().isEmpty())
                 pictures[window->objectName()] = framed(*window);
         }
+        const Board *dive = dm.boards().board(BoardId::Individual);
+        if (dive->isOpen() && !dive->preview().isEmpty()) {
+            drain(dm);
+            pictures[QStringLiteral("main-en")] = framed(windows.main());
+            dm.localisation().setLanguage(InterfaceLanguage::French);
+            pictures[QStringLiteral("main-fr")] = framed(windows.main());
+            dm.localisation().setLanguage(InterfaceLanguage::English);
+        }
     }
     return true;
 }
@@ -94,8 +118,20 @@ bool playScenario(TDM &dm, const Scenario &scenario, QMap<QString, QImage> &pict
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a laptop's screen: the windows open at the size they have there.
+    QTemporaryDir platform;
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty() || chosen == "offscreen") {
+        QFile screens(platform.filePath(QStringLiteral("screens.json")));
+        if (screens.open(QIODevice::WriteOnly)) {
+            screens.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
@@ -136,17 +172,25 @@ int main(int argc, char *argv[])
         MainControls controls(dm);
         Windows windows(dm, controls);
         windows.show();
-        ok &= save(framed(windows.main()), output, QStringLiteral("main-en"));
+        // A quick tick: the scenario's pages reach the sign mirror sooner.
+        dm.signOutput().setOutputInterval(MainControls::IntervalMin);
         windows.hosts().show();
         ok &= save(framed(windows.hosts()), output, QStringLiteral("hosts-en"));
         dm.localisation().setLanguage(InterfaceLanguage::French);
         ok &= save(framed(windows.hosts()), output, QStringLiteral("hosts-fr"));
         windows.hosts().hide();
-        ok &= save(framed(windows.main()), output, QStringLiteral("main-fr"));
         dm.localisation().setLanguage(InterfaceLanguage::English);
 
         QMap<QString, QImage> pictures;
-        ok &= playScenario(dm, loader.scenario(), pictures);
+        ok &= playScenario(dm, windows, loader.scenario(), pictures);
+        for (const QString &name : {QStringLiteral("main-en"), QStringLiteral("main-fr")}) {
+            if (!pictures.contains(name)) {
+                std::fprintf(stderr, "screenshots: the scenario never showed an individual dive\n");
+                ok = false;
+                continue;
+            }
+            ok &= save(pictures.value(name), output, name);
+        }
         for (const auto &window : windows.boards()) {
             const QString name = window->objectName();
             if (!pictures.contains(name)) {

@@ -1,7 +1,7 @@
 #include "FramePrinter.h"
 
-#include "PictureDots.h"
 #include "PicturePrinter.h"
+#include "painting/PictureDots.h"
 
 #include <algorithm>
 

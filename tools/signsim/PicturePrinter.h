@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureDots.h"
+#include "painting/PictureDots.h"
 
 #include <QStringList>
 

@@ -123,6 +123,16 @@ QString MainControls::portCaption(int index)
     return qtTrId("IDS_3604");
 }
 
+QString MainControls::openBoard(Board &board)
+{
+    return run([&board] {
+        const bool wasOpen = board.isOpen();
+        board.show();
+        if (!wasOpen)
+            board.UpdateBoard();
+    });
+}
+
 void MainControls::setPortIndex(int index)
 {
     index = std::clamp(index, 0, 1);

@@ -44,6 +44,9 @@ public:
     QString SpTBXItemLanguageClick();
     // A board window asks for its page again.
     QString updateBoard(Board &board);
+    // The "Boards" menu: the board opens as the "Scoreboard" button opens one and, when it was closed,
+    // composes its page, so its window shows what it sends. An open board only comes forward.
+    QString openBoard(Board &board);
 
     // The connection group's items: "Wifi", "Wired" ("Wi-Fi", "Filaire" in French).
     static QString portCaption(int index);

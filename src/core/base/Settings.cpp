@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -51,19 +52,19 @@ template <int Min, int Max> QString between(const char *key, const QString &text
     return {};
 }
 
-constexpr auto number = between<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
+constexpr auto anyWholeNumber = between<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
 constexpr auto port = between<1, 65535>;
 
 QString rows(const char *key, const QString &text)
 {
     const std::optional<int> value = wholeNumber(text);
-    return value ? Settings::displayRowsProblem(*value) : number(key, text);
+    return value ? Settings::displayRowsProblem(*value) : anyWholeNumber(key, text);
 }
 
 QString characters(const char *key, const QString &text)
 {
     const std::optional<int> value = wholeNumber(text);
-    return value ? Settings::displayCharactersProblem(*value) : number(key, text);
+    return value ? Settings::displayCharactersProblem(*value) : anyWholeNumber(key, text);
 }
 
 QString halfSign(const char *key, const QString &text)
@@ -93,7 +94,7 @@ struct Key
 // In the order they are written back at shut-down.
 const Key keys[] = {
     {"Half", &Settings::Half, true, halfSign},
-    {"Use Logo", &Settings::UseLogo, true, number},
+    {"Use Logo", &Settings::UseLogo, true, anyWholeNumber},
     {"Wifi IP", &Settings::WifiIP, true},
     {"Wifi Port", &Settings::WifiPort, true, port},
     {"Wired IP", &Settings::WiredIP, true},
@@ -102,7 +103,7 @@ const Key keys[] = {
     {"DisplayRows", &Settings::DisplayRows, true, rows},
     {"DisplayCharacters", &Settings::DisplayCharacters, true, characters},
     // A code other than 1 and 2 is the language toggle's to keep as it is.
-    {"Language", &Settings::Language, true, number},
+    {"Language", &Settings::Language, true, anyWholeNumber},
     {"DisplayFont", &Settings::DisplayFont, true},
     {"LumIndex", &Settings::LumIndex, true, between<0, 5>},
     {"Lumiere0", &Settings::Lumiere0, true, colour},
@@ -112,6 +113,20 @@ const Key keys[] = {
     {"Lumiere4", &Settings::Lumiere4, true, colour},
     {"Lumiere5", &Settings::Lumiere5, false, colour},
     {"Recorders", &Settings::Recorders, false}, // the operator's, never changed by the program
+};
+
+// Where the operator left the windows. A file that a run without windows wrote stays as the design has it:
+// these keys are written only while they differ from their defaults.
+const Key boardPlaceKeys[] = {
+    {"BoardTop", &Settings::BoardTop, true},
+    {"BoardLeft", &Settings::BoardLeft, true},
+    {"BoardWidth", &Settings::BoardWidth, true},
+    {"BoardHeight", &Settings::BoardHeight, true},
+};
+const Key mainPlaceKeys[] = {
+    {"MainLeft", &Settings::MainLeft, true},           {"MainTop", &Settings::MainTop, true},
+    {"MainWidth", &Settings::MainWidth, true},         {"MainHeight", &Settings::MainHeight, true},
+    {"MainMaximised", &Settings::MainMaximised, true},
 };
 
 // The text has passed the key's check: integers and codes are decimal text.
@@ -294,6 +309,26 @@ Settings SettingsFile::parse(const QByteArray &bytes, const QString &path, QStri
         }
         readInto(settings, key, text);
     }
+    // A window's place is taken whole or not at all: one value that is no number puts the window at its default.
+    const auto readPlace = [&](std::span<const Key> placeKeys, const QString &refusal) {
+        for (const Key &key : placeKeys) {
+            const char *value = ini.GetValue(Section, key.name, nullptr);
+            if (value && !wholeNumber(QString::fromUtf8(value))) {
+                problem(refusal.arg(path, QString::fromLatin1(key.name), QString::fromUtf8(value)));
+                return;
+            }
+        }
+        for (const Key &key : placeKeys) {
+            if (const char *value = ini.GetValue(Section, key.name, nullptr))
+                readInto(settings, key, QString::fromUtf8(value));
+        }
+    };
+    //% "The settings file %1: the place of the board windows is not a number (%2 = \"%3\"): they open at "
+    //% "their default place."
+    readPlace(boardPlaceKeys, qtTrId("IDS_4401"));
+    //% "The settings file %1: the place of the main window is not a number (%2 = \"%3\"): it opens in the "
+    //% "middle of the screen."
+    readPlace(mainPlaceKeys, qtTrId("IDS_4402"));
     return settings;
 }
 
@@ -312,6 +347,17 @@ void SettingsFile::write(const Settings &settings)
     for (const Key &key : keys) {
         if (key.writtenBack)
             ini.SetValue(Section, key.name, textOf(settings, key).toUtf8().constData());
+    }
+    const Settings defaults;
+    for (const std::span<const Key> place :
+         {std::span<const Key>(boardPlaceKeys), std::span<const Key>(mainPlaceKeys)}) {
+        for (const Key &key : place) {
+            const QString text = textOf(settings, key);
+            if (text == textOf(defaults, key))
+                ini.Delete(Section, key.name);
+            else
+                ini.SetValue(Section, key.name, text.toUtf8().constData());
+        }
     }
     std::string text;
     QSaveFile out(m_path);

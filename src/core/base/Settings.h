@@ -39,6 +39,18 @@ struct Settings
     QString Lumiere4 = QStringLiteral("5F5F5F");
     QString Lumiere5 = QStringLiteral("373737");
     int LumIndex = 0;
+    // Where the operator left the windows: the frame of the board windows (a width of 0 keeps the design's
+    // size), and the main window's frame position and size (a width of 0: never placed, it opens in the
+    // middle of the screen).
+    int BoardTop = 20;
+    int BoardLeft = 20;
+    int BoardWidth = 0;
+    int BoardHeight = 0;
+    int MainLeft = 0;
+    int MainTop = 0;
+    int MainWidth = 0;
+    int MainHeight = 0;
+    bool MainMaximised = false;
     // The recorders allowed to drive the sign, "192.168.0.0/24, 10.1.2.3"; empty: every sender.
     QString Recorders;
 
@@ -64,12 +76,14 @@ public:
     // range (a port above 65535, a LANType other than 0 and 1...), keeps its default too, and problems says
     // so. A file that is not UTF-8 text (UTF-16, binary noise, empty) gives the defaults; it is copied aside
     // first (AsideFile), so that writing the settings never loses it, and problems says where it is kept.
+    // A window's place with a value that is not a number is left at its default, and problems says so.
     Settings read(QStringList *problems = nullptr);
     // What the file at path holds, read only: nothing is copied aside or reported.
     static Settings peek(const QString &path);
     // Writes the keys in their shut-down order, the file's other keys kept ("Lumiere5" is read only), in one
     // step: a kill during the write leaves the old file or the new one, never half of one. After an
     // unreadable file that could not be copied aside, nothing is written: the file stays as it is.
+    // The windows' places follow, each only while it differs from its default.
     // Throws LumenError when the file cannot be written.
     void write(const Settings &settings);
 

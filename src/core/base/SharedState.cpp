@@ -26,6 +26,11 @@ void SharedState::setSettings(const Settings &settings)
     notify(Key::DisplayCharacters, before.DisplayCharacters != DisplayCharacters);
     notify(Key::Language, before.Language != Language);
     notify(Key::LumIndex, before.LumIndex != LumIndex);
+    notify(Key::WindowPlaces,
+           QRect(before.BoardLeft, before.BoardTop, before.BoardWidth, before.BoardHeight)
+                   != QRect(BoardLeft, BoardTop, BoardWidth, BoardHeight)
+               || QRect(before.MainLeft, before.MainTop, before.MainWidth, before.MainHeight) != mainWindowPlace()
+               || before.MainMaximised != MainMaximised);
 }
 
 void SharedState::setUseDisplay(bool on)
@@ -121,4 +126,27 @@ void SharedState::setLumIndex(int level)
 void SharedState::setUpdateIdle(bool idle)
 {
     update(Key::UpdateIdle, m_updateIdle, idle);
+}
+
+void SharedState::setBoardPlace(int top, int left, int width, int height)
+{
+    if (top == BoardTop && left == BoardLeft && width == BoardWidth && height == BoardHeight)
+        return;
+    BoardTop = top;
+    BoardLeft = left;
+    BoardWidth = width;
+    BoardHeight = height;
+    emit changed(Key::WindowPlaces);
+}
+
+void SharedState::setMainWindowPlace(const QRect &place, bool maximised)
+{
+    if (place == mainWindowPlace() && maximised == MainMaximised)
+        return;
+    MainLeft = place.left();
+    MainTop = place.top();
+    MainWidth = place.width();
+    MainHeight = place.height();
+    MainMaximised = maximised;
+    emit changed(Key::WindowPlaces);
 }

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <atomic>
 
@@ -37,6 +38,7 @@ public:
         UseLogo,
         LumIndex,
         UpdateIdle,
+        WindowPlaces,
     };
     Q_ENUM(Key)
 
@@ -54,8 +56,6 @@ public:
     int ListPageSize = 0;
     int PageFirst = 0;
     int PageLast = 0;
-    int BoardTop = 20;
-    int BoardLeft = 20;
     QString LocalIP;
     QString BroadcastIP;
     QString LogoPicture;
@@ -77,6 +77,17 @@ public:
     using Settings::WifiPort;
     using Settings::WiredIP;
     using Settings::WiredPort;
+
+    // The frame of the board windows and where the main window stands, as the operator left them; the
+    // setters notify WindowPlaces.
+    using Settings::BoardHeight;
+    using Settings::BoardLeft;
+    using Settings::BoardTop;
+    using Settings::BoardWidth;
+    void setBoardPlace(int top, int left, int width, int height);
+    QRect mainWindowPlace() const { return {MainLeft, MainTop, MainWidth, MainHeight}; }
+    bool mainWindowMaximised() const { return MainMaximised; }
+    void setMainWindowPlace(const QRect &place, bool maximised);
 
     // All settings, to write back; setSettings takes all of them, notifying the keys whose value changes.
     const Settings &settings() const { return *this; }

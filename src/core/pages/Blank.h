@@ -13,8 +13,6 @@ public:
     // The logo picture runs in text file C.
     QChar textFileLabel() const override;
     bool alwaysSelect() const override { return true; }
-    int previewWidth() const override { return 0; }
-    bool centred() const override { return true; }
 
     // DisplayRows empty rows, or nothing while the logo shows.
     static std::optional<Page> compose(const PageSettings &settings);

@@ -4,6 +4,8 @@
 #include "display/Packet.h"
 #include "display/PageWriter.h"
 
+#include <algorithm>
+
 Board::Board(BoardId id, const BoardEnvironment &environment, QObject *parent)
     : QObject(parent)
     , m_id(id)
@@ -15,6 +17,8 @@ void Board::show()
 {
     m_top = state().BoardTop;
     m_left = state().BoardLeft;
+    const QSize stored(state().BoardWidth, state().BoardHeight);
+    m_size = stored.isEmpty() ? QSize() : stored;
     if (!m_open) {
         m_open = true;
         FormShow();
@@ -50,24 +54,17 @@ void Board::UpdateBoard()
         return;
     emit aboutToSend();
     m_environment.writer.WriteStringFiles(page->comment, page->rows);
-    const int width = previewWidth();
-    if (width <= 0) {
-        setPreview(page->rows);
-        return;
-    }
-    QStringList rows;
-    rows.reserve(page->rows.size());
-    for (const QString &row : page->rows)
-        rows.append(row.left(width));
-    setPreview(rows);
+    // The rows whole, as they go to the sign.
+    setPreview(page->rows);
 }
 
-void Board::WMExitSizeMove(int top, int left)
+void Board::WMExitSizeMove(int top, int left, QSize size)
 {
     m_top = top;
     m_left = left;
-    state().BoardTop = top;
-    state().BoardLeft = left;
+    if (!size.isEmpty())
+        m_size = size;
+    state().setBoardPlace(top, left, std::max(0, m_size.width()), std::max(0, m_size.height()));
 }
 
 PageSettings Board::settings() const

@@ -5,6 +5,7 @@
 #include "PageSettings.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -42,14 +43,12 @@ public:
     virtual QChar textFileLabel() const { return QLatin1Char('A'); }
     // Whether that selection is sent even when it is the current text file already.
     virtual bool alwaysSelect() const { return false; }
-    // Characters of each row the preview keeps; 0 keeps whole rows.
-    virtual int previewWidth() const { return 12; }
-    // Whether the preview centres and wraps its rows (otherwise left-aligned, no wrap).
-    virtual bool centred() const { return false; }
 
     bool isOpen() const { return m_open; }
     int top() const { return m_top; }
     int left() const { return m_left; }
+    // The size the operator last gave a board window; empty for the design's size.
+    QSize size() const { return m_size; }
     const QStringList &preview() const { return m_preview; }
     // The preview rows the sign shows: its text files call string files A to J, so a row from the eleventh
     // on is written to the sign but never shown there.
@@ -62,8 +61,9 @@ public:
     void close();
     // Composes the page and, when there is one, queues it and shows it in the preview.
     void UpdateBoard();
-    // The operator finished moving the board: the next board to open appears there.
-    void WMExitSizeMove(int top, int left);
+    // The operator finished moving or resizing the board: the next board to open appears there, at that size
+    // (an empty size keeps the size as it was).
+    void WMExitSizeMove(int top, int left, QSize size = QSize());
 
 signals:
     void opened();
@@ -91,5 +91,6 @@ private:
     bool m_open = false;
     int m_top = 0;
     int m_left = 0;
+    QSize m_size;
     QStringList m_preview;
 };

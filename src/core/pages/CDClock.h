@@ -22,8 +22,6 @@ public:
     QString caption() const override;
     // Text file B runs the sign's own clock on row 9.
     QChar textFileLabel() const override { return QLatin1Char('B'); }
-    int previewWidth() const override { return 0; }
-    bool centred() const override { return true; }
 
     // In the interface language active at the time of the call.
     static Words activeWords();

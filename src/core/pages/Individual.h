@@ -12,7 +12,6 @@ public:
     explicit Tfrmindividual(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
-    int previewWidth() const override { return 13; }
 
     // The dive page from ScoreB's record: announced while J1 is one space, scored otherwise;
     // nothing when the record has no start position.

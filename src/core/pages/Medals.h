@@ -14,7 +14,6 @@ public:
     explicit TfrmMedals(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
-    bool centred() const override { return true; }
 
     // The event's title, then the next entries as the recorder sends them: medal headings, blank
     // entries and medallists (8 entries, or 6 in synchro, where a pair takes two rows). The page ends

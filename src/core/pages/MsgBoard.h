@@ -12,7 +12,6 @@ public:
     explicit TfrmMsgBoard(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
-    bool centred() const override { return true; }
 
     // M1..M8 centred between empty rows on a sign of DisplayRows rows; a sign with fewer than
     // eight rows still gets all eight messages.

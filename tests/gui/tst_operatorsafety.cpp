@@ -313,11 +313,13 @@ void TestOperatorSafety::boardsMenuOpensAnyBoard()
     QCOMPARE(find<QToolButton>(QStringLiteral("SpTBXItemBoards"))->menu(), menu);
     QCOMPARE(menu->actions().size(), 13);
 
-    // A board the core opened and the operator closed by mistake comes back with its page.
+    // A board the core opened and the operator closed by mistake comes back with its page, and looking at it
+    // sends nothing: the sign keeps what it shows.
     m_dm->SetPanel(Panel::Medals);
     m_dm->DoVisible();
     BoardWindow *medals = m_windows->windowOf(*m_dm->boards().board(BoardId::Medals));
     QVERIFY(medals->isVisible());
+    const QStringList page = medals->board().preview();
     QVERIFY(medals->close());
     QVERIFY(!medals->board().isOpen());
     m_dm->outputQueue().clear();
@@ -327,8 +329,8 @@ void TestOperatorSafety::boardsMenuOpensAnyBoard()
     entry->trigger();
     QVERIFY(medals->isVisible());
     QVERIFY(medals->board().isOpen());
-    QCOMPARE(TestSupport::queueComments(m_dm->outputQueue().items()).last(),
-             QStringLiteral("## Write message to string files A-J .."));
+    QCOMPARE(medals->board().preview(), page);
+    QVERIFY(m_dm->outputQueue().items().isEmpty());
 
     // Any other board opens too; the menu ticks the open ones.
     menu->findChild<QAction *>(QStringLiteral("TfrmCDClock"))->trigger();

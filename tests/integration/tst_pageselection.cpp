@@ -40,6 +40,7 @@ private slots:
     void styleIndexFromCode_data();
     void styleIndexFromCode();
     void scoreboardButtonShowsWithoutComposing();
+    void lookingAtABoardSendsNothing();
     void pagesLongerThanTheSign_data();
     void pagesLongerThanTheSign();
 
@@ -451,6 +452,32 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     m_state->SynchEvent = true;
     m_style->DisplayTBItemClick();
     QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));
+}
+
+// The Boards menu: the operator looks at a board closed by mistake; the sign keeps what it shows.
+void TestPageSelection::lookingAtABoardSendsNothing()
+{
+    writeDive();
+    m_state->setCurrentTextFile("A");
+    m_boards->SetPanel(Panel::Dive);
+    Board &individual = *m_boards->board(BoardId::Individual);
+    individual.UpdateBoard();
+    const QStringList page = individual.preview();
+    QCOMPARE(page.value(1), "I.MORVANEKEL");
+    individual.close();
+    m_queue->clear();
+
+    individual.showWithoutSending();
+    QVERIFY(individual.isOpen());
+    QCOMPARE(individual.preview(), page);
+    QVERIFY(m_queue->isEmpty());
+
+    // Open already: it only comes forward, its preview as it was.
+    m_state->BoardTop = 70;
+    individual.showWithoutSending();
+    QCOMPARE(individual.top(), 70);
+    QCOMPARE(individual.preview(), page);
+    QVERIFY(m_queue->isEmpty());
 }
 
 void TestPageSelection::pagesLongerThanTheSign_data()

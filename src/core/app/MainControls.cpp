@@ -125,12 +125,7 @@ QString MainControls::portCaption(int index)
 
 QString MainControls::openBoard(Board &board)
 {
-    return run([&board] {
-        const bool wasOpen = board.isOpen();
-        board.show();
-        if (!wasOpen)
-            board.UpdateBoard();
-    });
+    return run([&board] { board.showWithoutSending(); });
 }
 
 void MainControls::setPortIndex(int index)

@@ -44,8 +44,8 @@ public:
     QString SpTBXItemLanguageClick();
     // A board window asks for its page again.
     QString updateBoard(Board &board);
-    // The "Boards" menu: the board opens as the "Scoreboard" button opens one and, when it was closed,
-    // composes its page, so its window shows what it sends. An open board only comes forward.
+    // The "Boards" menu: a closed board opens on the page the tables hold now, without sending anything, so a
+    // look never changes the sign. An open board only comes forward.
     QString openBoard(Board &board);
 
     // The connection group's items: "Wifi", "Wired" ("Wi-Fi", "Filaire" in French).

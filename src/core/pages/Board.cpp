@@ -15,16 +15,35 @@ Board::Board(BoardId id, const BoardEnvironment &environment, QObject *parent)
 
 void Board::show()
 {
-    m_top = state().BoardTop;
-    m_left = state().BoardLeft;
-    const QSize stored(state().BoardWidth, state().BoardHeight);
-    m_size = stored.isEmpty() ? QSize() : stored;
+    takeStoredPlace();
     if (!m_open) {
         m_open = true;
         FormShow();
         emit opened();
     }
     emit shown();
+}
+
+void Board::showWithoutSending()
+{
+    if (m_open) {
+        show();
+        return;
+    }
+    takeStoredPlace();
+    m_open = true;
+    const std::optional<Page> page = composePage();
+    setPreview(page ? page->rows : QStringList());
+    emit opened();
+    emit shown();
+}
+
+void Board::takeStoredPlace()
+{
+    m_top = state().BoardTop;
+    m_left = state().BoardLeft;
+    const QSize stored(state().BoardWidth, state().BoardHeight);
+    m_size = stored.isEmpty() ? QSize() : stored;
 }
 
 void Board::close()

@@ -58,6 +58,9 @@ public:
 
     // Places the board at BoardTop/BoardLeft and shows it; FormShow runs only when it was hidden.
     void show();
+    // The same for an operator who only looks: a hidden board shows the page the tables hold now, and nothing
+    // is sent, so the sign keeps what it shows.
+    void showWithoutSending();
     void close();
     // Composes the page and, when there is one, queues it and shows it in the preview.
     void UpdateBoard();
@@ -84,6 +87,7 @@ protected:
     PageSettings settings() const;
 
 private:
+    void takeStoredPlace();
     void setPreview(const QStringList &rows);
 
     const BoardId m_id;

@@ -899,6 +899,22 @@
         <source>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</source>
         <translation>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</translation>
     </message>
+    <message id="IDS_4415">
+        <source>Brightness level %1 of %2</source>
+        <translation>Brightness level %1 of %2</translation>
+    </message>
+    <message id="IDS_4416">
+        <source>Time between two packets to the sign: %1 to %2 ms, in steps of 50 with the arrows. (100) is the shortest.</source>
+        <translation>Time between two packets to the sign: %1 to %2 ms, in steps of 50 with the arrows. (100) is the shortest.</translation>
+    </message>
+    <message id="IDS_4417">
+        <source>Intervals left free while the sign lays out its memory during initialisation: %1 to %2. (9) is the value each start uses.</source>
+        <translation>Intervals left free while the sign lays out its memory during initialisation: %1 to %2. (9) is the value each start uses.</translation>
+    </message>
+    <message id="IDS_4418">
+        <source>Intervals left free after each text file or picture written to the sign: %1 to %2. (4) is the value each start uses.</source>
+        <translation>Intervals left free after each text file or picture written to the sign: %1 to %2. (4) is the value each start uses.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Run without windows, with the console on standard input.</translation>

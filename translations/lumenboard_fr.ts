@@ -899,6 +899,22 @@
         <source>The main window&apos;s stored place (%1, %2) is off every screen: it opens in the middle of the screen.</source>
         <translation>La position enregistrée de la fenêtre principale (%1, %2) est hors de tous les écrans : elle s&apos;ouvre au milieu de l&apos;écran.</translation>
     </message>
+    <message id="IDS_4415">
+        <source>Brightness level %1 of %2</source>
+        <translation>Luminosité : niveau %1 sur %2</translation>
+    </message>
+    <message id="IDS_4416">
+        <source>Time between two packets to the sign: %1 to %2 ms, in steps of 50 with the arrows. (100) is the shortest.</source>
+        <translation>Temps entre deux paquets vers le panneau : de %1 à %2 ms, par pas de 50 avec les flèches. (100) est le plus court.</translation>
+    </message>
+    <message id="IDS_4417">
+        <source>Intervals left free while the sign lays out its memory during initialisation: %1 to %2. (9) is the value each start uses.</source>
+        <translation>Intervalles laissés libres pendant que le panneau organise sa mémoire à l&apos;initialisation : de %1 à %2. (9) est la valeur de chaque lancement.</translation>
+    </message>
+    <message id="IDS_4418">
+        <source>Intervals left free after each text file or picture written to the sign: %1 to %2. (4) is the value each start uses.</source>
+        <translation>Intervalles laissés libres après chaque fichier texte ou image écrit sur le panneau : de %1 à %2. (4) est la valeur de chaque lancement.</translation>
+    </message>
     <message id="IDS_4600">
         <source>Run without windows, with the console on standard input.</source>
         <translation>Lancer sans fenêtres, avec la console sur l&apos;entrée standard.</translation>

@@ -14,6 +14,7 @@
 #include "TestPagePanel.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
+#include "display/Brightness.h"
 #include "pages/Board.h"
 
 #include <QButtonGroup>
@@ -42,6 +43,12 @@ void setRadioTexts(const QButtonGroup *group, const QStringList &texts)
 {
     for (int i = 0; i < texts.size(); ++i)
         group->button(i)->setText(texts.at(i));
+}
+
+void setToolTips(const QList<QWidget *> &widgets, const QString &tip)
+{
+    for (QWidget *widget : widgets)
+        widget->setToolTip(tip);
 }
 
 // Checks the item without a click: -1 leaves none checked.
@@ -244,13 +251,17 @@ QWidget *TfrmMain::buildLeftColumn()
     m_intervalLabel = label();
     m_memoryLabel = label();
     m_textFileLabel = label();
-    const QList<std::tuple<QLabel *, QSpinBox *, const char *>> rows{
-        {m_intervalLabel, SeInterval, "(100)"}, {m_memoryLabel, SeMemory, "(9)"}, {m_textFileLabel, SeTextFile, "(4)"}};
+    m_intervalHint = new QLabel(QStringLiteral("(100)"));
+    m_memoryHint = new QLabel(QStringLiteral("(9)"));
+    m_textFileHint = new QLabel(QStringLiteral("(4)"));
+    const QList<std::tuple<QLabel *, QSpinBox *, QLabel *>> rows{{m_intervalLabel, SeInterval, m_intervalHint},
+                                                                 {m_memoryLabel, SeMemory, m_memoryHint},
+                                                                 {m_textFileLabel, SeTextFile, m_textFileHint}};
     for (int row = 0; row < rows.size(); ++row) {
         const auto &[caption, spin, hint] = rows.at(row);
         pacing->addWidget(caption, row, 0);
         pacing->addWidget(spin, row, 1);
-        pacing->addWidget(new QLabel(QLatin1String(hint)), row, 2);
+        pacing->addWidget(hint, row, 2);
     }
     pacing->setColumnStretch(3, 1);
     layout->addLayout(pacing);
@@ -366,6 +377,11 @@ void TfrmMain::retranslate()
     //% "Low"
     const QString low = qtTrId("IDS_3506");
     setRadioTexts(m_brightness, {high, step, step, step, step, low});
+    // The design's captions leave the middle levels unnamed; the tooltip gives each its number.
+    for (int level = 0; level < Brightness::Levels; ++level) {
+        //% "Brightness level %1 of %2"
+        m_brightness->button(level)->setToolTip(qtTrId("IDS_4415").arg(level + 1).arg(Brightness::Levels));
+    }
     //% "TCP connection"
     RgPort->setTitle(qtTrId("IDS_3507"));
     setRadioTexts(m_port, {MainControls::portCaption(0), MainControls::portCaption(1)});
@@ -387,6 +403,18 @@ void TfrmMain::retranslate()
     m_memoryLabel->setText(qtTrId("IDS_3516"));
     //% "Text file"
     m_textFileLabel->setText(qtTrId("IDS_3517"));
+    //% "Time between two packets to the sign: %1 to %2 ms, in steps of 50 with the arrows. (100) is the "
+    //% "shortest."
+    setToolTips({m_intervalLabel, SeInterval, m_intervalHint},
+                qtTrId("IDS_4416").arg(MainControls::IntervalMin).arg(MainControls::IntervalMax));
+    //% "Intervals left free while the sign lays out its memory during initialisation: %1 to %2. (9) is the "
+    //% "value each start uses."
+    setToolTips({m_memoryLabel, SeMemory, m_memoryHint},
+                qtTrId("IDS_4417").arg(MainControls::MemoryMin).arg(MainControls::MemoryMax));
+    //% "Intervals left free after each text file or picture written to the sign: %1 to %2. (4) is the value "
+    //% "each start uses."
+    setToolTips({m_textFileLabel, SeTextFile, m_textFileHint},
+                qtTrId("IDS_4418").arg(MainControls::TextFileMin).arg(MainControls::TextFileMax));
     //% "Use Logging"
     CbLogging->setText(qtTrId("IDS_3518"));
     //% "Open Log folder"

@@ -129,6 +129,10 @@ private:
     QSpinBox *SeMemory = nullptr;
     QLabel *m_textFileLabel = nullptr;
     QSpinBox *SeTextFile = nullptr;
+    // The design's figures in brackets beside the three pacing fields.
+    QLabel *m_intervalHint = nullptr;
+    QLabel *m_memoryHint = nullptr;
+    QLabel *m_textFileHint = nullptr;
     QCheckBox *CbLogging = nullptr;
     ClickableLabel *LblShowLog = nullptr;
     StatusLine *m_status = nullptr;

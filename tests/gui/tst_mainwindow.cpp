@@ -62,6 +62,8 @@ private slots:
     void toolbar();
     void recaptions_data();
     void recaptions();
+    void tooltips_data();
+    void tooltips();
     void errorsCollapseInThePanel();
     void errorListHoldsOneRowPerFaultInEitherLanguage();
     void signStateAtAGlance();
@@ -440,6 +442,40 @@ void TestMainWindow::recaptions()
     QCOMPARE(find<QLabel>(QStringLiteral("LblWiredIP"))->text(), QStringLiteral("127.0.0.1"));
     language->click();
     QCOMPARE(caption(widget), english);
+}
+
+// What the design leaves unnamed (the middle brightness levels, the figures in brackets) is told by a tooltip,
+// in the language in use.
+void TestMainWindow::tooltips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+
+    // clang-format off
+    QTest::newRow("level 2") << "RgBrightness_1" << "Brightness level 2 of 6" << "Luminosité : niveau 2 sur 6";
+    QTest::newRow("level 5") << "RgBrightness_4" << "Brightness level 5 of 6" << "Luminosité : niveau 5 sur 6";
+    QTest::newRow("interval") << "SeInterval" << "100 to 500 ms, in steps of 50 with the arrows. (100) is the shortest."
+                              << "de 100 à 500 ms, par pas de 50 avec les flèches. (100) est le plus court.";
+    QTest::newRow("memory") << "SeMemory" << "5 to 19. (9) is the value each start uses."
+                            << "de 5 à 19. (9) est la valeur de chaque lancement.";
+    QTest::newRow("text file") << "SeTextFile" << "3 to 9. (4) is the value each start uses."
+                               << "de 3 à 9. (4) est la valeur de chaque lancement.";
+    // clang-format on
+}
+
+void TestMainWindow::tooltips()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+
+    start();
+    const QWidget *widget = find<QWidget>(control);
+    QVERIFY(widget);
+    QVERIFY2(widget->toolTip().endsWith(english), qPrintable(widget->toolTip()));
+    find<QToolButton>(QStringLiteral("SpTBXItemLanguage"))->click();
+    QVERIFY2(widget->toolTip().endsWith(french), qPrintable(widget->toolTip()));
 }
 
 void TestMainWindow::errorsCollapseInThePanel()

@@ -228,7 +228,10 @@ void TestNetworkFaults::waitingMessagesAreBoundedInBytes()
 
     QVERIFY(!rig.dm().state().updateIdle());
     QCOMPARE(rig.dm().intake().fetches().waiting(), 0); // not one 65 KB update
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer the freed datagrams stay resident in its quarantine, so only a plain build tells.
     QVERIFY2(waiting - before < 16 * 1024, qPrintable(QString::number(waiting - before)));
+#endif
     QCOMPARE(reportsOf(rig.errors, "KiB of messages are waiting"), 1);
 }
 

@@ -62,8 +62,6 @@ private slots:
     void toolbar();
     void recaptions_data();
     void recaptions();
-    void tooltips_data();
-    void tooltips();
     void errorsCollapseInThePanel();
     void errorListHoldsOneRowPerFaultInEitherLanguage();
     void signStateAtAGlance();
@@ -411,11 +409,26 @@ void TestMainWindow::recaptions_data()
     QTest::newRow("next event") << "LblCountDownClock" << "Send next event" << "Envoyer prochaine concours";
     QTest::newRow("show logo") << "LblLogo" << "Show the logo" << "Montrer le logo";
     QTest::newRow("live view") << "CbLiveView" << "Live view" << "Vue en direct";
+    // What the design leaves unnamed (the middle brightness levels, the figures in brackets) has a tooltip.
+    QTest::newRow("level 2 tip") << "RgBrightness_1" << "Brightness level 2 of 6" << "Luminosité : niveau 2 sur 6";
+    QTest::newRow("level 5 tip") << "RgBrightness_4" << "Brightness level 5 of 6" << "Luminosité : niveau 5 sur 6";
+    QTest::newRow("interval tip") << "SeInterval"
+        << "Time between two packets to the sign: 100 to 500 ms, in steps of 50 with the arrows. (100) is the shortest."
+        << "Temps entre deux paquets vers le panneau : de 100 à 500 ms, par pas de 50 avec les flèches. (100) est le plus court.";
+    QTest::newRow("memory tip") << "SeMemory"
+        << "Intervals left free while the sign lays out its memory during initialisation: 5 to 19. (9) is the value each start uses."
+        << "Intervalles laissés libres pendant que le panneau organise sa mémoire à l'initialisation : de 5 à 19. (9) est la valeur de chaque lancement.";
+    QTest::newRow("text file tip") << "SeTextFile"
+        << "Intervals left free after each text file or picture written to the sign: 3 to 9. (4) is the value each start uses."
+        << "Intervalles laissés libres après chaque fichier texte ou image écrit sur le panneau : de 3 à 9. (4) est la valeur de chaque lancement.";
     // clang-format on
 }
 
+// A row named "... tip" reads the tooltip.
 static QString caption(const QWidget *widget)
 {
+    if (QByteArray(QTest::currentDataTag()).endsWith(" tip"))
+        return widget->toolTip();
     if (auto *group = qobject_cast<const QGroupBox *>(widget))
         return group->title();
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
@@ -442,40 +455,6 @@ void TestMainWindow::recaptions()
     QCOMPARE(find<QLabel>(QStringLiteral("LblWiredIP"))->text(), QStringLiteral("127.0.0.1"));
     language->click();
     QCOMPARE(caption(widget), english);
-}
-
-// What the design leaves unnamed (the middle brightness levels, the figures in brackets) is told by a tooltip,
-// in the language in use.
-void TestMainWindow::tooltips_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("french");
-
-    // clang-format off
-    QTest::newRow("level 2") << "RgBrightness_1" << "Brightness level 2 of 6" << "Luminosité : niveau 2 sur 6";
-    QTest::newRow("level 5") << "RgBrightness_4" << "Brightness level 5 of 6" << "Luminosité : niveau 5 sur 6";
-    QTest::newRow("interval") << "SeInterval" << "100 to 500 ms, in steps of 50 with the arrows. (100) is the shortest."
-                              << "de 100 à 500 ms, par pas de 50 avec les flèches. (100) est le plus court.";
-    QTest::newRow("memory") << "SeMemory" << "5 to 19. (9) is the value each start uses."
-                            << "de 5 à 19. (9) est la valeur de chaque lancement.";
-    QTest::newRow("text file") << "SeTextFile" << "3 to 9. (4) is the value each start uses."
-                               << "de 3 à 9. (4) est la valeur de chaque lancement.";
-    // clang-format on
-}
-
-void TestMainWindow::tooltips()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, english);
-    QFETCH(QString, french);
-
-    start();
-    const QWidget *widget = find<QWidget>(control);
-    QVERIFY(widget);
-    QVERIFY2(widget->toolTip().endsWith(english), qPrintable(widget->toolTip()));
-    find<QToolButton>(QStringLiteral("SpTBXItemLanguage"))->click();
-    QVERIFY2(widget->toolTip().endsWith(french), qPrintable(widget->toolTip()));
 }
 
 void TestMainWindow::errorsCollapseInThePanel()

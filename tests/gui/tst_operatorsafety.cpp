@@ -4,6 +4,7 @@
 // Boards menu opens any board window, one closed by mistake too.
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "WindowRig.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
 #include "gui/BoardWindow.h"
@@ -20,8 +21,6 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,11 +46,7 @@ private:
     QList<QMessageBox *> openQuestions() const;
     void useTheSign();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    // The sign's address points here: a sign on loopback that takes every packet, slowly enough to watch.
-    std::unique_ptr<QTcpServer> m_sign;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<MainControls> m_controls;
+    std::unique_ptr<WindowRig> m_rig;
     std::unique_ptr<Windows> m_windows;
 };
 
@@ -63,26 +58,9 @@ void TestOperatorSafety::initTestCase()
 
 void TestOperatorSafety::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    TestSupport::prepareProgramFolder(m_dir->filePath(QStringLiteral("program")));
-    m_sign = std::make_unique<QTcpServer>();
-    QVERIFY(m_sign->listen(QHostAddress::LocalHost, 0));
-    connect(m_sign.get(), &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_sign->nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-    QDir().mkpath(m_dir->filePath(QStringLiteral("data")));
-    QFile ini(m_dir->filePath(QStringLiteral("data/Lumenboard.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(
-        QStringLiteral("[General]\nLanguage=1\nWifi IP=127.0.0.1\nWifi Port=%1\n").arg(m_sign->serverPort()).toUtf8());
-    ini.close();
-    m_dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir->path()));
-    m_dm->DataModuleCreate();
-    m_controls = std::make_unique<MainControls>(*m_dm);
-    m_windows = std::make_unique<Windows>(*m_dm, *m_controls);
+    m_rig = std::make_unique<WindowRig>();
+    QVERIFY(m_rig->isReady());
+    m_windows = std::make_unique<Windows>(*m_rig->dm, *m_rig->controls);
     m_windows->show();
     QVERIFY(QTest::qWaitForWindowActive(&m_windows->main()));
 }
@@ -90,12 +68,7 @@ void TestOperatorSafety::init()
 void TestOperatorSafety::cleanup()
 {
     m_windows.reset();
-    m_controls.reset();
-    if (m_dm)
-        m_dm->DataModuleDestroy();
-    m_dm.reset();
-    m_sign.reset();
-    m_dir.reset();
+    m_rig.reset();
 }
 
 QList<QMessageBox *> TestOperatorSafety::openQuestions() const
@@ -123,8 +96,8 @@ void TestOperatorSafety::keysAtStartChangeNothing()
         QTest::keyClick(QApplication::focusWidget(), key);
     QVERIFY(m_windows->main().isVisible());
     QVERIFY(openQuestions().isEmpty());
-    QVERIFY(m_dm->outputQueue().isEmpty());
-    QCOMPARE(m_dm->styleChoice().index(), 0);
+    QVERIFY(m_rig->dm->outputQueue().isEmpty());
+    QCOMPARE(m_rig->dm->styleChoice().index(), 0);
 }
 
 void TestOperatorSafety::exitAsksWhileWorkWaits_data()
@@ -154,7 +127,7 @@ void TestOperatorSafety::exitAsksWhileWorkWaits()
     if (work == QLatin1String("pages"))
         QTest::mouseClick(find<QLabel>(QStringLiteral("LblAll")), Qt::LeftButton); // six pages
     else if (work == QLatin1String("update"))
-        m_dm->state().setUpdateIdle(false);
+        m_rig->dm->state().setUpdateIdle(false);
     const auto close = [&] {
         if (byExit)
             find<QToolButton>(QStringLiteral("SpTBXItemQuit"))->click();
@@ -182,21 +155,21 @@ void TestOperatorSafety::exitAsksWhileWorkWaits()
     question = openQuestions().first();
     if (work == QLatin1String("pages")) {
         // The core goes on meanwhile: the pages drain to the sign and the question follows the count.
-        const qsizetype waiting = m_dm->outputQueue().pairCount();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dm->outputQueue().pairCount() < waiting, 10000);
+        const qsizetype waiting = m_rig->dm->outputQueue().pairCount();
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig->dm->outputQueue().pairCount() < waiting, 10000);
         QTRY_COMPARE(question->informativeText(),
-                     QStringLiteral("%1 packets still to send to the sign.").arg(m_dm->outputQueue().pairCount()));
+                     QStringLiteral("%1 packets still to send to the sign.").arg(m_rig->dm->outputQueue().pairCount()));
     }
     question->findChild<QAbstractButton *>(QStringLiteral("ConfirmationYes"))->click();
     QTRY_VERIFY(!main.isVisible());
-    m_dm->state().setUpdateIdle(true);
+    m_rig->dm->state().setUpdateIdle(true);
 }
 
 void TestOperatorSafety::questionsNeverStack()
 {
     useTheSign();
     QTest::mouseClick(find<QLabel>(QStringLiteral("LblDive")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dm->signModel().rows().value(0).trimmed().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_rig->dm->signModel().rows().value(0).trimmed().isEmpty(), 10000);
     QTest::mouseClick(find<QLabel>(QStringLiteral("LblAll")), Qt::LeftButton);
     find<QToolButton>(QStringLiteral("SpTBXItemInitialise"))->click();
     QTRY_COMPARE(openQuestions().size(), 1);
@@ -209,7 +182,7 @@ void TestOperatorSafety::questionsNeverStack()
     QCOMPARE(openQuestions(), QList<QMessageBox *>{first});
     QVERIFY(m_windows->main().isVisible());
     QVERIFY(!find<QCheckBox>(QStringLiteral("CbLogo"))->isChecked());
-    QVERIFY(!m_dm->state().useLogo());
+    QVERIFY(!m_rig->dm->state().useLogo());
     first->findChild<QAbstractButton *>(QStringLiteral("ConfirmationCancel"))->click();
     QTRY_VERIFY(openQuestions().isEmpty());
 }
@@ -220,8 +193,8 @@ void TestOperatorSafety::initialiseAsksWhileAPageIsOnTheSign()
     // A blank sign: nothing to lose.
     initialise->click();
     QVERIFY(openQuestions().isEmpty());
-    QVERIFY(m_dm->outputQueue().pairCount() > 0);
-    QSignalSpy drained(&m_dm->signOutput(), &SignOutput::drained);
+    QVERIFY(m_rig->dm->outputQueue().pairCount() > 0);
+    QSignalSpy drained(&m_rig->dm->signOutput(), &SignOutput::drained);
     QVERIFY(drained.wait(30000));
 
     QTest::mouseClick(find<QLabel>(QStringLiteral("LblResult")), Qt::LeftButton);
@@ -230,15 +203,15 @@ void TestOperatorSafety::initialiseAsksWhileAPageIsOnTheSign()
     QTRY_COMPARE(openQuestions().size(), 1);
     QMessageBox *question = openQuestions().first();
     QCOMPARE(question->text(), QStringLiteral("Initialise the sign?"));
-    QVERIFY(m_dm->outputQueue().isEmpty());
+    QVERIFY(m_rig->dm->outputQueue().isEmpty());
     question->findChild<QAbstractButton *>(QStringLiteral("ConfirmationCancel"))->click();
     QTRY_VERIFY(openQuestions().isEmpty());
-    QVERIFY(m_dm->outputQueue().isEmpty());
+    QVERIFY(m_rig->dm->outputQueue().isEmpty());
 
     initialise->click();
     QTRY_COMPARE(openQuestions().size(), 1);
     openQuestions().first()->findChild<QAbstractButton *>(QStringLiteral("ConfirmationYes"))->click();
-    QVERIFY(m_dm->outputQueue().pairCount() > 0);
+    QVERIFY(m_rig->dm->outputQueue().pairCount() > 0);
 }
 
 void TestOperatorSafety::keyboardReachesEveryControl()
@@ -299,10 +272,10 @@ void TestOperatorSafety::keyboardReachesEveryControl()
     main.grab().save(TestSupport::buildPath(QStringLiteral("screenshots/tst_operatorsafety_button_focus.png")));
     dive->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dive, Qt::Key_Return);
-    QCOMPARE(m_dm->outputQueue().items().last().comment, QStringLiteral("## Write dive to string files A-J .."));
-    const qsizetype queued = m_dm->outputQueue().size();
+    QCOMPARE(m_rig->dm->outputQueue().items().last().comment, QStringLiteral("## Write dive to string files A-J .."));
+    const qsizetype queued = m_rig->dm->outputQueue().size();
     QTest::keyClick(find<QLabel>(QStringLiteral("LblSynchro")), Qt::Key_Space);
-    QVERIFY(m_dm->outputQueue().size() > queued);
+    QVERIFY(m_rig->dm->outputQueue().size() > queued);
     QVERIFY(main.isVisible());
 }
 
@@ -315,14 +288,14 @@ void TestOperatorSafety::boardsMenuOpensAnyBoard()
 
     // A board the core opened and the operator closed by mistake comes back with its page, and looking at it
     // sends nothing: the sign keeps what it shows.
-    m_dm->SetPanel(Panel::Medals);
-    m_dm->DoVisible();
-    BoardWindow *medals = m_windows->windowOf(*m_dm->boards().board(BoardId::Medals));
+    m_rig->dm->SetPanel(Panel::Medals);
+    m_rig->dm->DoVisible();
+    BoardWindow *medals = m_windows->windowOf(*m_rig->dm->boards().board(BoardId::Medals));
     QVERIFY(medals->isVisible());
     const QStringList page = medals->board().preview();
     QVERIFY(medals->close());
     QVERIFY(!medals->board().isOpen());
-    m_dm->outputQueue().clear();
+    m_rig->dm->outputQueue().clear();
     QAction *entry = menu->findChild<QAction *>(QStringLiteral("TfrmMedals"));
     QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("Medal Presentation"));
@@ -330,17 +303,17 @@ void TestOperatorSafety::boardsMenuOpensAnyBoard()
     QVERIFY(medals->isVisible());
     QVERIFY(medals->board().isOpen());
     QCOMPARE(medals->board().preview(), page);
-    QVERIFY(m_dm->outputQueue().items().isEmpty());
+    QVERIFY(m_rig->dm->outputQueue().items().isEmpty());
 
     // Any other board opens too; the menu ticks the open ones.
     menu->findChild<QAction *>(QStringLiteral("TfrmCDClock"))->trigger();
-    QVERIFY(m_windows->windowOf(*m_dm->boards().board(BoardId::CDClock))->isVisible());
+    QVERIFY(m_windows->windowOf(*m_rig->dm->boards().board(BoardId::CDClock))->isVisible());
     emit menu->aboutToShow();
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("TfrmCDClock"))->isChecked());
     QVERIFY(!menu->findChild<QAction *>(QStringLiteral("TfrmRanking"))->isChecked());
 
     // The captions follow the language.
-    m_dm->localisation().setLanguage(InterfaceLanguage::French);
+    m_rig->dm->localisation().setLanguage(InterfaceLanguage::French);
     QCOMPARE(entry->text(), QStringLiteral("Présentation des médailles"));
 }
 

@@ -1,7 +1,7 @@
 // The sign mirror in the main window: after every packet the output tick takes (pages, test pages, the
 // initialisation), it draws the board as the sign shows it, dot for dot in the sign's font, and it grows and
 // shrinks with the window.
-#include "TestSupport.h"
+#include "WindowRig.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
 #include "gui/Confirmation.h"
@@ -14,8 +14,6 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,11 +38,7 @@ private:
     // a character no glyph matches reads as "?".
     QStringList rowsSeen() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    // The sign's addresses point here: a sign that takes every packet, on loopback.
-    std::unique_ptr<QTcpServer> m_sign;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<MainControls> m_controls;
+    std::unique_ptr<WindowRig> m_rig;
     std::unique_ptr<TfrmMain> m_window;
 };
 
@@ -55,26 +49,9 @@ void TestSignMirror::initTestCase()
 
 void TestSignMirror::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    TestSupport::prepareProgramFolder(m_dir->filePath(QStringLiteral("program")));
-    m_sign = std::make_unique<QTcpServer>();
-    QVERIFY(m_sign->listen(QHostAddress::LocalHost, 0));
-    connect(m_sign.get(), &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_sign->nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-    QDir().mkpath(m_dir->filePath(QStringLiteral("data")));
-    QFile ini(m_dir->filePath(QStringLiteral("data/Lumenboard.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(
-        QStringLiteral("[General]\nLanguage=1\nWifi IP=127.0.0.1\nWifi Port=%1\n").arg(m_sign->serverPort()).toUtf8());
-    ini.close();
-    m_dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir->path()));
-    m_dm->DataModuleCreate();
-    m_controls = std::make_unique<MainControls>(*m_dm);
-    m_window = std::make_unique<TfrmMain>(*m_dm, *m_controls);
+    m_rig = std::make_unique<WindowRig>();
+    QVERIFY(m_rig->isReady());
+    m_window = std::make_unique<TfrmMain>(*m_rig->dm, *m_rig->controls);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->findChild<QSpinBox *>(QStringLiteral("SeInterval"))->setValue(MainControls::IntervalMin);
@@ -84,17 +61,12 @@ void TestSignMirror::init()
 void TestSignMirror::cleanup()
 {
     m_window.reset();
-    m_controls.reset();
-    if (m_dm)
-        m_dm->DataModuleDestroy();
-    m_dm.reset();
-    m_sign.reset();
-    m_dir.reset();
+    m_rig.reset();
 }
 
 void TestSignMirror::clickAndDrain(const QString &control)
 {
-    QSignalSpy drained(&m_dm->signOutput(), &SignOutput::drained);
+    QSignalSpy drained(&m_rig->dm->signOutput(), &SignOutput::drained);
     QWidget *widget = m_window->findChild<QWidget *>(control);
     QVERIFY2(widget, qPrintable(control));
     if (auto *button = qobject_cast<QAbstractButton *>(widget))

@@ -99,8 +99,8 @@ QString noWindowsText(NoWindows why)
         //% "The display \"%1\" cannot be opened: running without windows."
         return qtTrId("IDS_3701").arg(qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY")));
     }
-    //% "No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is
-    // set): running without windows."
+    //% "No display to open windows on (neither DISPLAY nor WAYLAND_DISPLAY is "
+    //% "set): running without windows."
     return qtTrId("IDS_3700");
 }
 

@@ -476,8 +476,8 @@
         <translation>Last update received at %1</translation>
     </message>
     <message id="IDS_3600">
-        <source>Cannot find the program's files: %1 is in none of %2</source>
-        <translation>Cannot find the program's files: %1 is in none of %2</translation>
+        <source>Cannot find the program&apos;s files: %1 is in none of %2</source>
+        <translation>Cannot find the program&apos;s files: %1 is in none of %2</translation>
     </message>
     <message id="IDS_3601">
         <source>it is a file, not a folder</source>
@@ -500,8 +500,8 @@
         <translation>Data folder: %1</translation>
     </message>
     <message id="IDS_3606">
-        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</source>
-        <translation>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</translation>
+        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder&apos;s TCP port %2</source>
+        <translation>Recorder messages: listening on UDP port %1; update files fetched from the recorder&apos;s TCP port %2</translation>
     </message>
     <message id="IDS_3607">
         <source>Sign: %1 port %2 (%3)</source>
@@ -1283,6 +1283,7 @@
     </message>
     <message id="IDS_4731">
         <source>all</source>
+        <extracomment>every recorder is followed</extracomment>
         <translation>all</translation>
     </message>
     <message id="IDS_4732">

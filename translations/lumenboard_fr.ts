@@ -476,16 +476,16 @@
         <translation>Dernière mise à jour reçue à %1</translation>
     </message>
     <message id="IDS_3600">
-        <source>Cannot find the program's files: %1 is in none of %2</source>
+        <source>Cannot find the program&apos;s files: %1 is in none of %2</source>
         <translation>Fichiers du programme introuvables : %1 ne se trouve dans aucun de ces dossiers : %2</translation>
     </message>
     <message id="IDS_3601">
         <source>it is a file, not a folder</source>
-        <translation>c'est un fichier, pas un dossier</translation>
+        <translation>c&apos;est un fichier, pas un dossier</translation>
     </message>
     <message id="IDS_3602">
         <source>Cannot use the folder %1: %2</source>
-        <translation>Impossible d'utiliser le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;utiliser le dossier %1 : %2</translation>
     </message>
     <message id="IDS_3603">
         <source>Wired</source>
@@ -500,8 +500,8 @@
         <translation>Dossier de données : %1</translation>
     </message>
     <message id="IDS_3606">
-        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2</source>
-        <translation>Messages des enregistreurs : écoute sur le port UDP %1 ; fichiers de mise à jour lus sur le port TCP %2 de l'enregistreur</translation>
+        <source>Recorder messages: listening on UDP port %1; update files fetched from the recorder&apos;s TCP port %2</source>
+        <translation>Messages des enregistreurs : écoute sur le port UDP %1 ; fichiers de mise à jour lus sur le port TCP %2 de l&apos;enregistreur</translation>
     </message>
     <message id="IDS_3607">
         <source>Sign: %1 port %2 (%3)</source>
@@ -1283,6 +1283,7 @@
     </message>
     <message id="IDS_4731">
         <source>all</source>
+        <extracomment>every recorder is followed</extracomment>
         <translation>tous</translation>
     </message>
     <message id="IDS_4732">

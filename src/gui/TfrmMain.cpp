@@ -405,16 +405,16 @@ void TfrmMain::retranslate()
     m_textFileLabel->setText(qtTrId("IDS_3517"));
     //% "Time between two packets to the sign: %1 to %2 ms, in steps of 50 with the arrows. (100) is the "
     //% "shortest."
-    setToolTips({m_intervalLabel, SeInterval, m_intervalHint},
-                qtTrId("IDS_4416").arg(MainControls::IntervalMin).arg(MainControls::IntervalMax));
+    const QString intervalTip = qtTrId("IDS_4416").arg(MainControls::IntervalMin).arg(MainControls::IntervalMax);
+    setToolTips({m_intervalLabel, SeInterval, m_intervalHint}, intervalTip);
     //% "Intervals left free while the sign lays out its memory during initialisation: %1 to %2. (9) is the "
     //% "value each start uses."
-    setToolTips({m_memoryLabel, SeMemory, m_memoryHint},
-                qtTrId("IDS_4417").arg(MainControls::MemoryMin).arg(MainControls::MemoryMax));
+    const QString memoryTip = qtTrId("IDS_4417").arg(MainControls::MemoryMin).arg(MainControls::MemoryMax);
+    setToolTips({m_memoryLabel, SeMemory, m_memoryHint}, memoryTip);
     //% "Intervals left free after each text file or picture written to the sign: %1 to %2. (4) is the value "
     //% "each start uses."
-    setToolTips({m_textFileLabel, SeTextFile, m_textFileHint},
-                qtTrId("IDS_4418").arg(MainControls::TextFileMin).arg(MainControls::TextFileMax));
+    const QString textFileTip = qtTrId("IDS_4418").arg(MainControls::TextFileMin).arg(MainControls::TextFileMax);
+    setToolTips({m_textFileLabel, SeTextFile, m_textFileHint}, textFileTip);
     //% "Use Logging"
     CbLogging->setText(qtTrId("IDS_3518"));
     //% "Open Log folder"
@@ -548,8 +548,8 @@ void TfrmMain::SpTBXInitialiseClick()
     }
     //% "Initialise the sign?"
     const QString question = qtTrId("IDS_4411");
-    //% "A page is on the sign. Initialising replaces it and lays out the sign's memory again: the sign shows its
-    // opening text until the next page."
+    //% "A page is on the sign. Initialising replaces it and lays out the sign's memory again: the sign shows its "
+    //% "opening text until the next page."
     const QString details = qtTrId("IDS_4412");
     //% "Initialise"
     m_confirmation->ask(question, details, qtTrId("IDS_3521"), initialise);

@@ -134,7 +134,8 @@ void TestManuals::everyTextHasBothLanguages()
     const QString ts = read(QStringLiteral("translations/lumenboard_%1.ts").arg(language));
     QSet<QString> translated;
     static const QRegularExpression message(
-        QStringLiteral("<message id=\"([^\"]+)\"[^>]*>\\s*<source>[^<]*</source>\\s*<translation>\\s*[^<\\s]"));
+        QStringLiteral("<message id=\"([^\"]+)\"[^>]*>\\s*<source>[^<]*</source>\\s*"
+                       "(?:<extracomment>[^<]*</extracomment>\\s*)?<translation>\\s*[^<\\s]"));
     for (QRegularExpressionMatchIterator i = message.globalMatch(ts); i.hasNext();)
         translated.insert(i.next().captured(1));
     static const QRegularExpression numerus(

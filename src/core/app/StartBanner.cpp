@@ -2,6 +2,21 @@
 
 #include "MainControls.h"
 #include "TDM.h"
+#include "net/RecorderList.h"
+
+namespace {
+
+QString recordersHeard(const RecorderList &recorders)
+{
+    if (recorders.admitsAny()) {
+        //% "Recorders heard: every sender"
+        return qtTrId("IDS_4212");
+    }
+    //% "Recorders heard: only %1"
+    return qtTrId("IDS_4213").arg(recorders.text());
+}
+
+} // namespace
 
 QStringList startBanner(TDM &dm)
 {
@@ -13,11 +28,7 @@ QStringList startBanner(TDM &dm)
         qtTrId("IDS_3605").arg(s.DataFolder),
         //% "Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2"
         qtTrId("IDS_3606").arg(dm.listener().port()).arg(dm.options().xferPort),
-        dm.listener().recorders().admitsAny()
-            //% "Recorders heard: every sender"
-            ? qtTrId("IDS_4212")
-            //% "Recorders heard: only %1"
-            : qtTrId("IDS_4213").arg(dm.listener().recorders().text()),
+        recordersHeard(dm.listener().recorders()),
         //% "Sign: %1 port %2 (%3)"
         qtTrId("IDS_3607")
             .arg(wired ? s.WiredIP : s.WifiIP)

@@ -24,19 +24,21 @@ UpdateTransfer::UpdateTransfer(int timeoutMs, qint64 maxBytes, QObject *parent)
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        if (!m_connected)
+        QString why;
+        if (!m_connected) {
             //% "no connection to the recorder at %1 within %2 ms"
-            finish(qtTrId("IDS_3100").arg(peer()).arg(m_timeoutMs), FetchOutcome::TimedOut);
-        else if (!m_reader.lengthRead())
+            why = qtTrId("IDS_3100").arg(peer()).arg(m_timeoutMs);
+        } else if (!m_reader.lengthRead()) {
             //% "the recorder at %1 sent no answer within %2 ms"
-            finish(qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs), FetchOutcome::TimedOut);
-        else if (m_reader.expected() >= 0)
+            why = qtTrId("IDS_3101").arg(peer()).arg(m_timeoutMs);
+        } else if (m_reader.expected() >= 0) {
             //% "the recorder at %1 sent nothing for %2 ms after %3 of %4 bytes"
-            finish(qtTrId("IDS_3102").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()).arg(m_reader.expected()),
-                   FetchOutcome::TimedOut);
-        else
+            why = qtTrId("IDS_3102").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()).arg(m_reader.expected());
+        } else {
             //% "the recorder at %1 sent nothing for %2 ms after %3 bytes"
-            finish(qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received()), FetchOutcome::TimedOut);
+            why = qtTrId("IDS_3103").arg(peer()).arg(m_timeoutMs).arg(m_reader.received());
+        }
+        finish(why, FetchOutcome::TimedOut);
     });
     m_wholeTransfer.setSingleShot(true);
     m_wholeTransfer.setInterval(WholeTransferTimeouts * timeoutMs);

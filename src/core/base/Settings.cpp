@@ -57,13 +57,13 @@ constexpr auto port = between<1, 65535>;
 QString rows(const char *key, const QString &text)
 {
     const std::optional<int> value = wholeNumber(text);
-    return value ? Settings::displayRowsProblem(*value) : number(key, text);
+    return value ? Settings::displayRowsProblem(*value) : anyWholeNumber(key, text);
 }
 
 QString characters(const char *key, const QString &text)
 {
     const std::optional<int> value = wholeNumber(text);
-    return value ? Settings::displayCharactersProblem(*value) : number(key, text);
+    return value ? Settings::displayCharactersProblem(*value) : anyWholeNumber(key, text);
 }
 
 QString halfSign(const char *key, const QString &text)
@@ -93,7 +93,7 @@ struct Key
 // In the order they are written back at shut-down.
 const Key keys[] = {
     {"Half", &Settings::Half, true, halfSign},
-    {"Use Logo", &Settings::UseLogo, true, number},
+    {"Use Logo", &Settings::UseLogo, true, anyWholeNumber},
     {"Wifi IP", &Settings::WifiIP, true},
     {"Wifi Port", &Settings::WifiPort, true, port},
     {"Wired IP", &Settings::WiredIP, true},
@@ -102,7 +102,7 @@ const Key keys[] = {
     {"DisplayRows", &Settings::DisplayRows, true, rows},
     {"DisplayCharacters", &Settings::DisplayCharacters, true, characters},
     // A code other than 1 and 2 is the language toggle's to keep as it is.
-    {"Language", &Settings::Language, true, number},
+    {"Language", &Settings::Language, true, anyWholeNumber},
     {"DisplayFont", &Settings::DisplayFont, true},
     {"LumIndex", &Settings::LumIndex, true, between<0, 5>},
     {"Lumiere0", &Settings::Lumiere0, true, colour},

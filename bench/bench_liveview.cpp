@@ -34,7 +34,10 @@ void measure(int count)
 {
     SharedState settings;
     SignModel model;
-    LiveView view(model, settings);
+    // Every viewer here comes from 127.0.0.1.
+    ConnectionLimits limits;
+    limits.perAddress = limits.connections;
+    LiveView view(model, settings, {}, limits);
     if (!view.listen(QHostAddress::LocalHost, 0)) {
         std::fprintf(stderr, "cannot listen: %s\n", qPrintable(view.errorString()));
         return;

@@ -1433,5 +1433,45 @@
         <source>%1: no program on this computer opens %2</source>
         <translation>%1: no program on this computer opens %2</translation>
     </message>
+    <message id="IDS_4300">
+        <source>Let pages of these other sites open the live view, as &quot;https://example.org, http://10.0.0.5:8080&quot;.</source>
+        <translation>Let pages of these other sites open the live view, as &quot;https://example.org, http://10.0.0.5:8080&quot;.</translation>
+    </message>
+    <message id="IDS_4301">
+        <source>a list of sites such as https://example.org or http://10.0.0.5:8080, separated by commas</source>
+        <translation>a list of sites such as https://example.org or http://10.0.0.5:8080, separated by commas</translation>
+    </message>
+    <message id="IDS_4302">
+        <source>Live view: a connection from %1 was refused: %2 connections are open, the most it takes.</source>
+        <translation>Live view: a connection from %1 was refused: %2 connections are open, the most it takes.</translation>
+    </message>
+    <message id="IDS_4303">
+        <source>Live view: a connection from %1 was refused: that address holds %2 connections, the most for one.</source>
+        <translation>Live view: a connection from %1 was refused: that address holds %2 connections, the most for one.</translation>
+    </message>
+    <message id="IDS_4304">
+        <source>Live view: a connection from %1 was cut: its request passed %2 bytes.</source>
+        <translation>Live view: a connection from %1 was cut: its request passed %2 bytes.</translation>
+    </message>
+    <message id="IDS_4305">
+        <source>Live view: a connection from %1 was cut: its request did not end within %2 ms.</source>
+        <translation>Live view: a connection from %1 was cut: its request did not end within %2 ms.</translation>
+    </message>
+    <message id="IDS_4306">
+        <source>Live view: a connection from %1 was cut: it does not read its answers.</source>
+        <translation>Live view: a connection from %1 was cut: it does not read its answers.</translation>
+    </message>
+    <message id="IDS_4307">
+        <source>Live view: a WebSocket from %1 was cut: it sent a frame without a mask.</source>
+        <translation>Live view: a WebSocket from %1 was cut: it sent a frame without a mask.</translation>
+    </message>
+    <message id="IDS_4308">
+        <source>Live view: a WebSocket from %1 was refused: its page is from %2 (see --web-origin).</source>
+        <translation>Live view: a WebSocket from %1 was refused: its page is from %2 (see --web-origin).</translation>
+    </message>
+    <message id="IDS_4309">
+        <source>%1 (and %2 more like it in the last minute)</source>
+        <translation>%1 (and %2 more like it in the last minute)</translation>
+    </message>
 </context>
 </TS>

@@ -1433,5 +1433,45 @@
         <source>%1: no program on this computer opens %2</source>
         <translation>%1 : aucun programme de cet ordinateur n&apos;ouvre %2</translation>
     </message>
+    <message id="IDS_4300">
+        <source>Let pages of these other sites open the live view, as &quot;https://example.org, http://10.0.0.5:8080&quot;.</source>
+        <translation>Laisser les pages de ces autres sites ouvrir la vue en direct, par exemple « https://example.org, http://10.0.0.5:8080 ».</translation>
+    </message>
+    <message id="IDS_4301">
+        <source>a list of sites such as https://example.org or http://10.0.0.5:8080, separated by commas</source>
+        <translation>une liste de sites comme https://example.org ou http://10.0.0.5:8080, séparés par des virgules</translation>
+    </message>
+    <message id="IDS_4302">
+        <source>Live view: a connection from %1 was refused: %2 connections are open, the most it takes.</source>
+        <translation>Vue en direct : connexion de %1 refusée : %2 connexions sont ouvertes, le maximum accepté.</translation>
+    </message>
+    <message id="IDS_4303">
+        <source>Live view: a connection from %1 was refused: that address holds %2 connections, the most for one.</source>
+        <translation>Vue en direct : connexion de %1 refusée : cette adresse tient déjà %2 connexions, le maximum pour une adresse.</translation>
+    </message>
+    <message id="IDS_4304">
+        <source>Live view: a connection from %1 was cut: its request passed %2 bytes.</source>
+        <translation>Vue en direct : connexion de %1 coupée : sa requête a dépassé %2 octets.</translation>
+    </message>
+    <message id="IDS_4305">
+        <source>Live view: a connection from %1 was cut: its request did not end within %2 ms.</source>
+        <translation>Vue en direct : connexion de %1 coupée : sa requête n&apos;était pas finie au bout de %2 ms.</translation>
+    </message>
+    <message id="IDS_4306">
+        <source>Live view: a connection from %1 was cut: it does not read its answers.</source>
+        <translation>Vue en direct : connexion de %1 coupée : elle ne lit pas les réponses.</translation>
+    </message>
+    <message id="IDS_4307">
+        <source>Live view: a WebSocket from %1 was cut: it sent a frame without a mask.</source>
+        <translation>Vue en direct : WebSocket de %1 coupé : il a envoyé une trame sans masque.</translation>
+    </message>
+    <message id="IDS_4308">
+        <source>Live view: a WebSocket from %1 was refused: its page is from %2 (see --web-origin).</source>
+        <translation>Vue en direct : WebSocket de %1 refusé : sa page vient de %2 (voir --web-origin).</translation>
+    </message>
+    <message id="IDS_4309">
+        <source>%1 (and %2 more like it in the last minute)</source>
+        <translation>%1 (et %2 autres semblables dans la dernière minute)</translation>
+    </message>
 </context>
 </TS>

@@ -1,23 +1,26 @@
 #pragma once
 
+#include "ConnectionLimits.h"
+#include "ConnectionPlaces.h"
+
 #include <QTcpServer>
 
-// A listening socket that refuses connections beyond a maximum and cuts a peer that sends more
-// than a request's worth of bytes without getting an answer.
+class WarningGate;
+
+// A listening socket that takes in at most a number of connections, and fewer from any one address, and
+// hands out sockets that hold each request and connection to the limits.
 class BoundedTcpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
-    BoundedTcpServer(int maximumConnections, qint64 maximumRequestBytes, QObject *parent = nullptr);
-
-    int openConnections() const { return m_open; }
+    BoundedTcpServer(const ConnectionLimits &limits, WarningGate &warnings, QObject *parent = nullptr);
 
 protected:
     void incomingConnection(qintptr handle) override;
 
 private:
-    int m_maximumConnections;
-    qint64 m_maximumRequestBytes;
-    int m_open = 0;
+    const ConnectionLimits m_limits;
+    WarningGate &m_warnings;
+    ConnectionPlaces m_places;
 };

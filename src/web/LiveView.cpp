@@ -1,8 +1,10 @@
 #include "LiveView.h"
 
+#include "Answers.h"
 #include "BoardJson.h"
 #include "BoundedTcpServer.h"
 #include "LiveClients.h"
+#include "app/ConsoleCommand.h"
 #include "base/PortHolder.h"
 #include "display/SignModel.h"
 
@@ -11,11 +13,11 @@
 
 namespace {
 
-// Room for a few hundred viewers and their page loads; a request is a few hundred bytes.
-constexpr int MaximumConnections = LiveView::MaximumViewers + 100;
-constexpr qint64 MaximumRequestBytes = 16 * 1024;
 // The sign's clock runs on without packets: the minute is checked every second.
 constexpr int ClockCheckMs = 1000;
+
+using Method = QHttpServerRequest::Method;
+using Status = QHttpServerResponder::StatusCode;
 
 QByteArray page()
 {
@@ -23,32 +25,43 @@ QByteArray page()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QHttpServerResponse answer(const QByteArray &mimeType, const QByteArray &body)
+// The methods each path takes; a path not here is not served.
+QByteArray allowed(const QString &path)
 {
-    QHttpServerResponse response(mimeType, body);
-    response.setHeader("Cache-Control", "no-store");
-    response.setHeader("X-Content-Type-Options", "nosniff");
-    return response;
+    if (path == QLatin1String("/") || path == QLatin1String("/board.json"))
+        return "GET, HEAD";
+    if (path == QLatin1String("/live"))
+        return "GET";
+    return {};
 }
 
 } // namespace
 
-LiveView::LiveView(const SignModel &model, const SharedState &settings, QObject *parent)
+LiveView::LiveView(const SignModel &model, const SharedState &settings, const WebOrigins &origins,
+                   const ConnectionLimits &limits, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
+    , m_origins(origins)
+    , m_limits(limits)
     , m_clients(new LiveClients(MaximumViewers, this))
 {
     const QByteArray html = page();
-    m_http.route(QStringLiteral("/"), QHttpServerRequest::Method::Get | QHttpServerRequest::Method::Head,
-                 [html] { return answer("text/html; charset=utf-8", html); });
-    m_http.route(QStringLiteral("/board.json"), QHttpServerRequest::Method::Get | QHttpServerRequest::Method::Head,
-                 [this] { return answer("application/json", board()); });
-    // Qt upgrades only a request that a route handles without answering it.
-    m_http.route(QStringLiteral("/live"), [](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-            responder.write(QByteArray("WebSocket only\n"), "text/plain",
-                            QHttpServerResponder::StatusCode::UpgradeRequired);
+    const QByteArray policy = Answers::contentPolicy(html);
+    m_http.route(QStringLiteral("/"), Method::Get | Method::Head,
+                 [html, policy](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     Answers::resource(request, responder, "text/html; charset=utf-8", html, policy);
+                 });
+    m_http.route(QStringLiteral("/board.json"), Method::Get | Method::Head,
+                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     Answers::resource(request, responder, "application/json", board());
+                 });
+    routeLive();
+    m_http.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        const QByteArray allow = allowed(request.url().path());
+        if (allow.isEmpty())
+            return Answers::refusal(request, responder, Status::NotFound, "Not found\n");
+        Answers::refusal(request, responder, Status::MethodNotAllowed, "Method not allowed\n", allow);
     });
     connect(&m_http, &QHttpServer::newWebSocketConnection, this, &LiveView::acceptWebSockets);
     // Queued: the output tick sends its packet first, the viewers are served after.
@@ -59,9 +72,33 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, QObject 
 
 LiveView::~LiveView() = default;
 
+// Qt upgrades a WebSocket request that a route handles. One the route answers (refuses) is not: its
+// socket closes after the answer and drops the handshake Qt writes after it.
+void LiveView::routeLive()
+{
+    m_http.route(QStringLiteral("/live"), Method::Get,
+                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                         return Answers::refusal(request, responder, Status::UpgradeRequired, "WebSocket only\n");
+                     if (!admitted(request))
+                         Answers::refusal(request, responder, Status::Forbidden, "Not from this site\n");
+                 });
+}
+
+bool LiveView::admitted(const QHttpServerRequest &request)
+{
+    const QByteArray origin = request.value("origin");
+    if (m_origins.admits(origin, request.value("host")))
+        return true;
+    const QString page = ConsoleCommand::printable(QString::fromUtf8(origin));
+    //% "Live view: a WebSocket from %1 was refused: its page is from %2 (see --web-origin)."
+    m_warnings.warn("IDS_4308", qtTrId("IDS_4308").arg(request.remoteAddress().toString(), page));
+    return false;
+}
+
 bool LiveView::listen(const QHostAddress &address, quint16 port)
 {
-    auto *tcp = new BoundedTcpServer(MaximumConnections, MaximumRequestBytes);
+    auto *tcp = new BoundedTcpServer(m_limits, m_warnings);
     if (!tcp->listen(address, port)) {
         m_error = tcp->serverError() == QAbstractSocket::AddressInUseError
             ? PortHolder::inUse(PortHolder::Protocol::Tcp, port)
@@ -102,13 +139,6 @@ void LiveView::publish()
 
 void LiveView::acceptWebSockets()
 {
-    while (m_http.hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
-        if (socket->requestUrl().path() != QLatin1String("/live")) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("only /live"));
-            socket.release()->deleteLater();
-            continue;
-        }
-        m_clients->add(socket.release(), QString::fromUtf8(m_published));
-    }
+    while (m_http.hasPendingWebSocketConnections())
+        m_clients->add(m_http.nextPendingWebSocketConnection().release(), QString::fromUtf8(m_published));
 }

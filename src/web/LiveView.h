@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ConnectionLimits.h"
+#include "WarningGate.h"
+#include "net/WebOrigins.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QHttpServer>
@@ -20,7 +24,8 @@ class LiveView : public QObject
 public:
     static constexpr int MaximumViewers = 300;
 
-    LiveView(const SignModel &model, const SharedState &settings, QObject *parent = nullptr);
+    LiveView(const SignModel &model, const SharedState &settings, const WebOrigins &origins = {},
+             const ConnectionLimits &limits = {}, QObject *parent = nullptr);
     ~LiveView() override;
 
     // False when the address cannot be bound; errorString() then says why.
@@ -37,9 +42,15 @@ signals:
 private:
     void publish();
     void acceptWebSockets();
+    void routeLive();
+    // A WebSocket's page is of this view's own address, of a site allowed, or it is no browser's.
+    bool admitted(const QHttpServerRequest &request);
 
     const SignModel &m_model;
     const SharedState &m_settings;
+    const WebOrigins m_origins;
+    const ConnectionLimits m_limits;
+    WarningGate m_warnings; // before the server: its sockets report to it
     QHttpServer m_http;
     BoundedTcpServer *m_tcp = nullptr; // owned by m_http once bound
     LiveClients *m_clients;

@@ -38,7 +38,7 @@ QString liveViewUrl(TDM &dm, quint16 port)
 OpenedLiveView openLiveView(TDM &dm, quint16 port)
 {
     const StartOptions &options = dm.options();
-    auto view = std::make_unique<LiveView>(dm.signModel(), dm.state());
+    auto view = std::make_unique<LiveView>(dm.signModel(), dm.state(), WebOrigins::parse(options.webOrigins).origins);
     if (!view->listen(boundAddress(options), port)) {
         //% "The live view cannot listen on %1 port %2: %3"
         const QString error = qtTrId("IDS_3800")

@@ -127,6 +127,25 @@ int FaultRig::queriesAnswered(int count, int waitMs)
     return m_replies - before;
 }
 
+int FaultRig::tcpHeld(quint16 port)
+{
+    // /proc/net/tcp states: 01 established, 08 close-wait, 09 last-ack.
+    static const QList<QByteArray> held{"01", "08", "09"};
+    int count = 0;
+    for (const QString &name : {QStringLiteral("/proc/net/tcp"), QStringLiteral("/proc/net/tcp6")}) {
+        QFile table(name);
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray local = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> columns = line.simplified().split(' ');
+            if (columns.size() > 3 && columns.at(1).endsWith(local) && held.contains(columns.at(3)))
+                ++count;
+        }
+    }
+    return count;
+}
+
 QByteArray FaultRig::updateFile(const QString &marker, int resultRows)
 {
     QStringList fields{QStringLiteral("SBDATA"), QStringLiteral("a"), QStringLiteral("REC1"), QStringLiteral("0")};

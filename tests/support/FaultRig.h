@@ -63,6 +63,9 @@ public:
     static qint64 residentKiB();
     // Datagrams the kernel dropped for the UDP socket bound to port on every address (its buffer full).
     static qint64 udpDrops(quint16 port);
+    // Sockets of this machine still open on a local TCP port, listening aside: established, or closed by
+    // the peer and not yet by us (CLOSE-WAIT, LAST-ACK).
+    static int tcpHeld(quint16 port);
 
 private:
     void accept();

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -56,8 +57,18 @@ private slots:
     void answersOnlyWhatIsServed();
     void oversizedRequestIsCut();
     void otherWebSocketPathIsClosed();
+    void answersWithManners_data();
+    void answersWithManners();
+    void requestInRandomPieces();
+    void webSocketFromAnotherSite_data();
+    void webSocketFromAnotherSite();
+    void unmaskedFrameIsRefused_data();
+    void unmaskedFrameIsRefused();
 
 private:
+    // Writes each piece and lets the server read it before the next; everything received once the server
+    // closes ("not closed" when it does not within 10 s).
+    QByteArray exchange(const QList<QByteArray> &pieces);
     void queuePage(const QStringList &rows);
     QByteArray get(const QString &path, int *status = nullptr);
     std::unique_ptr<Viewer> connectViewer(const QString &path = QStringLiteral("/live"));
@@ -76,7 +87,10 @@ void TestLiveView::init()
     m_dm = std::make_unique<TDM>(options);
     m_dm->state().WifiIP = QStringLiteral("127.0.0.1");
     m_dm->signOutput().setOutputInterval(100);
-    m_view = std::make_unique<LiveView>(m_dm->signModel(), m_dm->state());
+    // Every viewer here comes from 127.0.0.1.
+    ConnectionLimits limits;
+    limits.perAddress = limits.connections;
+    m_view = std::make_unique<LiveView>(m_dm->signModel(), m_dm->state(), WebOrigins(), limits);
     QVERIFY(m_view->listen(QHostAddress::LocalHost, 0));
     QVERIFY(m_view->port() != 0);
 }
@@ -239,6 +253,187 @@ void TestLiveView::otherWebSocketPathIsClosed()
     QVERIFY(closed.wait(10000));
     QCOMPARE(viewer->frames, 0);
     QCOMPARE(m_view->viewers(), 0);
+}
+
+QByteArray TestLiveView::exchange(const QList<QByteArray> &pieces)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_view->port());
+    if (!socket.waitForConnected(5000))
+        return {};
+    QByteArray received;
+    connect(&socket, &QTcpSocket::readyRead, &socket, [&] { received += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    for (const QByteArray &piece : pieces) {
+        if (!closed.isEmpty())
+            break; // cut before the end, as it should be when too large
+        socket.write(piece);
+        socket.flush();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    if (closed.isEmpty() && !closed.wait(10000))
+        return QByteArray("not closed");
+    return received;
+}
+
+void TestLiveView::answersWithManners_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<bool>("body");
+
+    const QByteArray close = " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    QTest::newRow("the page, its policy")
+        << "GET /" + close << QByteArray("200")
+        << QByteArray("Content-Security-Policy: default-src 'none'; script-src 'sha256-") << true;
+    QTest::newRow("the page, framed only by itself")
+        << "GET /" + close << QByteArray("200") << QByteArray("X-Frame-Options: SAMEORIGIN") << true;
+    QTest::newRow("HEAD of the page") << "HEAD /" + close << QByteArray("200") << QByteArray("Content-Length: ")
+                                      << false;
+    QTest::newRow("HEAD of the board") << "HEAD /board.json" + close << QByteArray("200")
+                                       << QByteArray("Content-Length: ") << false;
+    QTest::newRow("POST to the page") << "POST /" + close << QByteArray("405") << QByteArray("Allow: GET, HEAD")
+                                      << true;
+    QTest::newRow("PUT to the board") << "PUT /board.json" + close << QByteArray("405")
+                                      << QByteArray("Allow: GET, HEAD") << true;
+    QTest::newRow("DELETE to the WebSocket")
+        << "DELETE /live" + close << QByteArray("405") << QByteArray("Allow: GET") << true;
+    QTest::newRow("a method Qt does not know")
+        << "BREW /" + close << QByteArray("405") << QByteArray("Allow: GET, HEAD") << true;
+    QTest::newRow("elsewhere") << "GET /elsewhere" + close << QByteArray("404") << QByteArray("nosniff") << true;
+    QTest::newRow("HTTP/1.0 closes by itself")
+        << QByteArray("GET /board.json HTTP/1.0\r\n\r\n") << QByteArray("200") << QByteArray("no-store") << true;
+    QTest::newRow("a WebSocket to the page gets the page only")
+        << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+        << QByteArray("200") << QByteArray("text/html") << true;
+}
+
+// Each request asks to close (or is answered as the last): the server's close ends the answer.
+void TestLiveView::answersWithManners()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, field);
+    QFETCH(bool, body);
+
+    const QByteArray answer = exchange({request});
+    QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.left(200).constData());
+    const qsizetype headEnd = answer.indexOf("\r\n\r\n");
+    QVERIFY(headEnd > 0);
+    const QByteArray head = answer.left(headEnd);
+    QVERIFY2(head.contains(field), head.constData());
+    QVERIFY(!answer.contains("101 Switching Protocols"));
+    const QByteArray rest = answer.mid(headEnd + 4);
+    QCOMPARE(!rest.isEmpty(), body);
+    if (!body) {
+        // The length of what GET would have sent.
+        const QByteArray path = request.split(' ').value(1);
+        const qsizetype at = head.indexOf("Content-Length: ") + 16;
+        QCOMPARE(head.mid(at, head.indexOf('\r', at) - at).toLongLong(), get(QString::fromLatin1(path)).size());
+    }
+}
+
+// However a request is cut into pieces, one that fits is answered and one over 16 KiB is cut.
+void TestLiveView::requestInRandomPieces()
+{
+    QRandomGenerator random(20);
+    for (int round = 0; round < 40; ++round) {
+        const bool tooLarge = round % 2 == 1;
+        const int padding = tooLarge ? 16 * 1024 + random.bounded(4096) : random.bounded(2048);
+        const QByteArray request = "GET /board.json HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: "
+            + QByteArray(padding, 'p') + "\r\nConnection: close\r\n\r\n";
+        QList<qsizetype> cuts;
+        for (int i = random.bounded(1, 24); i > 0; --i)
+            cuts.append(random.bounded(request.size()));
+        std::sort(cuts.begin(), cuts.end());
+        QList<QByteArray> pieces;
+        qsizetype from = 0;
+        for (const qsizetype cut : cuts) {
+            pieces.append(request.mid(from, cut - from));
+            from = cut;
+        }
+        pieces.append(request.mid(from));
+        const QByteArray answer = exchange(pieces);
+        QVERIFY2(answer.startsWith("HTTP/1.1 200") != tooLarge,
+                 qPrintable(QStringLiteral("round %1, %2 pieces").arg(round).arg(pieces.size())));
+    }
+}
+
+void TestLiveView::webSocketFromAnotherSite_data()
+{
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("admitted");
+
+    QTest::newRow("no Origin: not a browser") << ""
+                                              << "" << true;
+    QTest::newRow("the view's own page") << ""
+                                         << "http://127.0.0.1:PORT" << true;
+    QTest::newRow("another site") << ""
+                                  << "http://evil.example" << false;
+    QTest::newRow("a sandboxed page") << ""
+                                      << "null" << false;
+    QTest::newRow("another site, allowed") << "https://overlay.example.org"
+                                           << "https://overlay.example.org" << true;
+}
+
+void TestLiveView::webSocketFromAnotherSite()
+{
+    QFETCH(QString, allowed);
+    QFETCH(QString, origin);
+    QFETCH(bool, admitted);
+
+    m_view = std::make_unique<LiveView>(m_dm->signModel(), m_dm->state(), WebOrigins::parse(allowed).origins);
+    QVERIFY(m_view->listen(QHostAddress::LocalHost, 0));
+    QWebSocket socket(QString(origin).replace(QLatin1String("PORT"), QString::number(m_view->port())));
+    QSignalSpy connected(&socket, &QWebSocket::connected);
+    QSignalSpy closed(&socket, &QWebSocket::disconnected);
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(m_view->port())));
+    QTRY_VERIFY_WITH_TIMEOUT(!connected.isEmpty() || !closed.isEmpty(), 10000);
+    QCOMPARE(!connected.isEmpty(), admitted);
+    QCOMPARE(m_view->viewers(), admitted ? 1 : 0);
+}
+
+void TestLiveView::unmaskedFrameIsRefused_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("withHandshake");
+
+    QTest::newRow("masked: answered") << true << false;
+    QTest::newRow("unmasked") << false << false;
+    QTest::newRow("unmasked, with the handshake") << false << true;
+}
+
+// A text frame, then a close frame: a masked pair is answered with the server's close frame, an unmasked
+// one cuts the connection.
+void TestLiveView::unmaskedFrameIsRefused()
+{
+    QFETCH(bool, masked);
+    QFETCH(bool, withHandshake);
+
+    const auto frame = [masked](quint8 opcode, const QByteArray &payload) {
+        const QByteArray mask("\x11\x22\x33\x44", 4);
+        QByteArray bytes{1, char(0x80 | opcode)};
+        bytes += char((masked ? 0x80 : 0) | payload.size());
+        if (!masked)
+            return bytes + payload;
+        bytes += mask;
+        for (qsizetype i = 0; i < payload.size(); ++i)
+            bytes += char(payload.at(i) ^ mask.at(i % 4));
+        return bytes;
+    };
+    const QByteArray handshake = QByteArray("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                            "Sec-WebSocket-Version: 13\r\n\r\n");
+    const QByteArray frames = frame(0x1, "hello") + frame(0x8, QByteArray("\x03\xe8", 2));
+    const QByteArray received
+        = exchange(withHandshake ? QList<QByteArray>{handshake + frames} : QList<QByteArray>{handshake, frames});
+    QVERIFY(received != "not closed");
+    const QByteArray afterHead = received.mid(received.indexOf("\r\n\r\n") + 4);
+    QCOMPARE(afterHead.contains(char(0x88)), masked);
 }
 
 QTEST_GUILESS_MAIN(TestLiveView)

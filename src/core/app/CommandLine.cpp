@@ -3,6 +3,7 @@
 #include "ConsoleCommand.h"
 #include "Folders.h"
 #include "net/RecorderList.h"
+#include "net/WebOrigins.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ namespace {
 constexpr int UsageError = 2;
 
 // What an option's value must be; each kind has its name in the help and its own complaint.
-enum class Takes { Nothing, Folder, Port, PortOrZero, Milliseconds, Ipv4Address, IpAddress, Recorders };
+enum class Takes { Nothing, Folder, Port, PortOrZero, Milliseconds, Ipv4Address, IpAddress, Recorders, Origins };
 
 using Target = std::variant<bool CommandLine::*, quint16 CommandLine::*, int CommandLine::*, QString CommandLine::*,
                             std::optional<QString> CommandLine::*>;
@@ -57,6 +58,8 @@ const Option options[] = {
     {"web-port", Takes::PortOrZero, &CommandLine::webPort, QT_TRID_NOOP("IDS_4612")},
     //% "Address the live view listens on (every interface)."
     {"web-bind", Takes::IpAddress, &CommandLine::webBind, QT_TRID_NOOP("IDS_4613")},
+    //% "Let pages of these other sites open the live view, as \"https://example.org, http://10.0.0.5:8080\"."
+    {"web-origin", Takes::Origins, &CommandLine::webOrigins, QT_TRID_NOOP("IDS_4300")},
     //% "Hear only these recorders, as \"192.168.0.0/24, 10.1.2.3\"; empty: every sender."
     {"recorders", Takes::Recorders, &CommandLine::recorders, QT_TRID_NOOP("IDS_4216")},
 };
@@ -86,6 +89,7 @@ QString valueName(Takes takes)
     case Takes::IpAddress:
         return QStringLiteral("ADDRESS");
     case Takes::Recorders:
+    case Takes::Origins:
         return QStringLiteral("LIST");
     }
     return {};
@@ -118,6 +122,9 @@ QString expected(Takes takes)
     case Takes::Recorders:
         //% "a list of IP addresses and networks such as 192.168.0.0/24, separated by commas"
         return qtTrId("IDS_4217");
+    case Takes::Origins:
+        //% "a list of sites such as https://example.org or http://10.0.0.5:8080, separated by commas"
+        return qtTrId("IDS_4301");
     }
     return {};
 }
@@ -157,6 +164,8 @@ bool acceptable(Takes takes, const QString &text)
         return !QHostAddress(text).isNull();
     case Takes::Recorders:
         return RecorderList::parse(text).refused.isEmpty();
+    case Takes::Origins:
+        return WebOrigins::parse(text).refused.isEmpty();
     }
     return false;
 }

@@ -19,5 +19,6 @@ struct StartOptions
     int xferTimeoutMs = 5000;
     int webPort = -1; // the live view: off below 0, 0 picks a free port
     QString webBind; // empty: every interface
+    QString webOrigins; // other sites whose pages may open the live view's WebSocket
     std::optional<QString> recorders; // unset: the settings file's "Recorders"; "" hears every sender
 };

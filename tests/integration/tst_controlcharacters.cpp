@@ -251,7 +251,7 @@ void TestControlCharacters::clockCaption()
 
     pagesOf(updateLine(Col::M1, ListField::None, marked));
     m_queue->clear();
-    m_boards->cdClock().UpdateBoard();
+    m_boards->board(BoardId::CDClock)->UpdateBoard();
     QCOMPARE(m_queue->items().size(), 1);
     const std::optional<QStringList> rows = stringFileRows(m_queue->items().first().packet);
     QVERIFY(rows);

@@ -378,13 +378,13 @@ void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
     f.boards.SetPanel(Panel::Blank);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(), pair("## Select text file C ..", Packet::selectTextFile('C')));
-    QVERIFY(f.boards.blank().preview().isEmpty());
+    QVERIFY(f.boards.board(BoardId::Blank)->preview().isEmpty());
 
     f.queue.clear();
     f.state.setUseLogo(false);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
-    QCOMPARE(f.boards.blank().preview(), emptyRows(10));
+    QCOMPARE(f.boards.board(BoardId::Blank)->preview(), emptyRows(10));
 }
 
 void TestMessagePages::messageBoardWithoutRecord()
@@ -396,7 +396,7 @@ void TestMessagePages::messageBoardWithoutRecord()
     QCOMPARE(f.queue.items(),
              pair("## Select text file A ..", Packet::selectTextFile('A'))
                  + pair("## Write message to string files A-J ..", Packet::stringFiles(emptyRows(10))));
-    QCOMPARE(f.boards.msgBoard().preview(), emptyRows(10));
+    QCOMPARE(f.boards.board(BoardId::MsgBoard)->preview(), emptyRows(10));
 }
 
 void TestMessagePages::acceptedClockRecomposesTheClockBoard()
@@ -418,12 +418,12 @@ void TestMessagePages::acceptedClockRecomposesTheClockBoard()
     QCOMPARE(f.queue.items(),
              pair("## Select text file B ..", Packet::selectTextFile('B'))
                  + pair(clockComment, Packet::stringFiles(rows)));
-    QCOMPARE(f.boards.cdClock().preview(), rows);
+    QCOMPARE(f.boards.board(BoardId::CDClock)->preview(), rows);
 
     f.queue.clear();
     handle(message, at1005);
     QVERIFY(f.queue.isEmpty());
-    QCOMPARE(f.boards.cdClock().preview(), rows);
+    QCOMPARE(f.boards.board(BoardId::CDClock)->preview(), rows);
 }
 
 QTEST_GUILESS_MAIN(TestMessagePages)

@@ -15,19 +15,69 @@
 #include "TeamPoints.h"
 #include "base/SharedState.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array closeOrder{BoardId::Individual, BoardId::Synchro,   BoardId::Ranking,   BoardId::MsgBoard,
-                                BoardId::Blank,      BoardId::CDClock,   BoardId::Circuit2,  BoardId::Circuit3,
-                                BoardId::Dual,       BoardId::StartList, BoardId::JudgeList, BoardId::TeamPoints,
-                                BoardId::Medals};
+template <typename Page> Board *make(const BoardEnvironment &environment, QObject *parent)
+{
+    return new Page(environment, parent);
+}
 
-constexpr std::array updateOrder{BoardId::Blank,      BoardId::Circuit2, BoardId::Circuit3,  BoardId::CDClock,
-                                 BoardId::Individual, BoardId::Synchro,  BoardId::MsgBoard,  BoardId::StartList,
-                                 BoardId::Ranking,    BoardId::Dual,     BoardId::JudgeList, BoardId::TeamPoints,
-                                 BoardId::Medals};
+// A kind of page: the panel mode that shows it (the dive pages share one and the style tells them apart), its
+// factory, and its place in the two orders the program keeps besides the start-up order of the table: the
+// closing of the others when a page is chosen, and the recomposing of the open ones.
+struct BoardKind
+{
+    BoardId id;
+    Panel mode;
+    Board *(*create)(const BoardEnvironment &, QObject *);
+    int closeRank;
+    int updateRank;
+};
+
+// In the program's start-up order.
+// clang-format off
+constexpr BoardKind kinds[] = {
+    // id                 mode                   factory                close update
+    {BoardId::CDClock,    Panel::CountdownClock, make<TfrmCDClock>,      5,  3},
+    {BoardId::Individual, Panel::Dive,           make<Tfrmindividual>,   0,  4},
+    {BoardId::Synchro,    Panel::Dive,           make<TfrmSynchro>,      1,  5},
+    {BoardId::Blank,      Panel::Blank,          make<TfrmBlank>,        4,  0},
+    {BoardId::MsgBoard,   Panel::Message,        make<TfrmMsgBoard>,     3,  6},
+    {BoardId::Dual,       Panel::Dive,           make<TfrmDual>,         8,  9},
+    {BoardId::Circuit3,   Panel::Dive,           make<TfrmCircuit3>,     7,  2},
+    {BoardId::Circuit2,   Panel::Dive,           make<TfrmCircuit2>,     6,  1},
+    {BoardId::Ranking,    Panel::ResultList,     make<TfrmRanking>,      2,  8},
+    {BoardId::StartList,  Panel::StartList,      make<TfrmStartList>,    9,  7},
+    {BoardId::TeamPoints, Panel::TeamPoints,     make<TfrmTeamPoints>,  11, 11},
+    {BoardId::JudgeList,  Panel::JudgeList,      make<TfrmJudgeList>,   10, 10},
+    {BoardId::Medals,     Panel::Medals,         make<TfrmMedals>,      12, 12},
+};
+// clang-format on
+
+constexpr qsizetype kindCount = sizeof(kinds) / sizeof(kinds[0]);
+
+// Each order places every kind exactly once.
+constexpr bool isOrder(int BoardKind::*rank)
+{
+    for (int place = 0; place < kindCount; ++place) {
+        int holders = 0;
+        for (const BoardKind &kind : kinds)
+            holders += kind.*rank == place ? 1 : 0;
+        if (holders != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(isOrder(&BoardKind::closeRank) && isOrder(&BoardKind::updateRank));
+
+// The boards, created in the table's order, in the order of rank.
+QVector<Board *> inOrder(const QVector<Board *> &created, int BoardKind::*rank)
+{
+    QVector<Board *> ordered(kindCount);
+    for (qsizetype i = 0; i < kindCount; ++i)
+        ordered[kinds[i].*rank] = created.at(i);
+    return ordered;
+}
 
 } // namespace
 
@@ -35,14 +85,10 @@ Boards::Boards(const BoardEnvironment &environment, QObject *parent)
     : QObject(parent)
     , m_state(environment.state)
 {
-    // Created in the program's start-up order.
-    m_all = {new TfrmCDClock(environment, this),    new Tfrmindividual(environment, this),
-             new TfrmSynchro(environment, this),    new TfrmBlank(environment, this),
-             new TfrmMsgBoard(environment, this),   new TfrmDual(environment, this),
-             new TfrmCircuit3(environment, this),   new TfrmCircuit2(environment, this),
-             new TfrmRanking(environment, this),    new TfrmStartList(environment, this),
-             new TfrmTeamPoints(environment, this), new TfrmJudgeList(environment, this),
-             new TfrmMedals(environment, this)};
+    for (const BoardKind &kind : kinds)
+        m_all.append(kind.create(environment, this));
+    m_closeOrder = inOrder(m_all, &BoardKind::closeRank);
+    m_updateOrder = inOrder(m_all, &BoardKind::updateRank);
     for (Board *board : m_all) {
         connect(board, &Board::aboutToSend, this, &Boards::aboutToSend);
         connect(board, &Board::previewChanged, this, [this, board] { checkRowsLeftOut(*board); });
@@ -93,23 +139,11 @@ Board *Boards::boardForMode(Panel mode) const
         default:
             return nullptr;
         }
-    case Panel::ResultList:
-        return board(BoardId::Ranking);
-    case Panel::Message:
-        return board(BoardId::MsgBoard);
-    case Panel::Blank:
-        return board(BoardId::Blank);
-    case Panel::CountdownClock:
-        return board(BoardId::CDClock);
-    case Panel::StartList:
-        return board(BoardId::StartList);
-    case Panel::JudgeList:
-        return board(BoardId::JudgeList);
-    case Panel::TeamPoints:
-        return board(BoardId::TeamPoints);
-    case Panel::Medals:
-        return board(BoardId::Medals);
     default:
+        for (const BoardKind &kind : kinds) {
+            if (kind.mode == mode)
+                return board(kind.id);
+        }
         return nullptr;
     }
 }
@@ -119,8 +153,7 @@ void Boards::SetPanel(Panel mode)
     Board *chosen = boardForMode(mode);
     if (chosen)
         chosen->show();
-    for (BoardId id : closeOrder) {
-        Board *other = board(id);
+    for (Board *other : std::as_const(m_closeOrder)) {
         if (other != chosen && other->isOpen())
             other->close();
     }
@@ -128,79 +161,8 @@ void Boards::SetPanel(Panel mode)
 
 void Boards::DoVisible()
 {
-    for (BoardId id : updateOrder) {
-        Board *open = board(id);
+    for (Board *open : std::as_const(m_updateOrder)) {
         if (open->isOpen())
             open->UpdateBoard();
     }
-}
-
-template <typename T> T &Boards::typed(BoardId id) const
-{
-    return *static_cast<T *>(board(id));
-}
-
-Tfrmindividual &Boards::individual() const
-{
-    return typed<Tfrmindividual>(BoardId::Individual);
-}
-
-TfrmSynchro &Boards::synchro() const
-{
-    return typed<TfrmSynchro>(BoardId::Synchro);
-}
-
-TfrmDual &Boards::dual() const
-{
-    return typed<TfrmDual>(BoardId::Dual);
-}
-
-TfrmCircuit2 &Boards::circuit2() const
-{
-    return typed<TfrmCircuit2>(BoardId::Circuit2);
-}
-
-TfrmCircuit3 &Boards::circuit3() const
-{
-    return typed<TfrmCircuit3>(BoardId::Circuit3);
-}
-
-TfrmRanking &Boards::ranking() const
-{
-    return typed<TfrmRanking>(BoardId::Ranking);
-}
-
-TfrmStartList &Boards::startList() const
-{
-    return typed<TfrmStartList>(BoardId::StartList);
-}
-
-TfrmJudgeList &Boards::judgeList() const
-{
-    return typed<TfrmJudgeList>(BoardId::JudgeList);
-}
-
-TfrmTeamPoints &Boards::teamPoints() const
-{
-    return typed<TfrmTeamPoints>(BoardId::TeamPoints);
-}
-
-TfrmMedals &Boards::medals() const
-{
-    return typed<TfrmMedals>(BoardId::Medals);
-}
-
-TfrmMsgBoard &Boards::msgBoard() const
-{
-    return typed<TfrmMsgBoard>(BoardId::MsgBoard);
-}
-
-TfrmBlank &Boards::blank() const
-{
-    return typed<TfrmBlank>(BoardId::Blank);
-}
-
-TfrmCDClock &Boards::cdClock() const
-{
-    return typed<TfrmCDClock>(BoardId::CDClock);
 }

@@ -8,22 +8,8 @@
 #include <memory>
 #include <vector>
 
-class Tfrmindividual;
-class TfrmSynchro;
-class TfrmDual;
-class TfrmCircuit2;
-class TfrmCircuit3;
-class TfrmRanking;
-class TfrmStartList;
-class TfrmJudgeList;
-class TfrmTeamPoints;
-class TfrmMedals;
-class TfrmMsgBoard;
-class TfrmBlank;
-class TfrmCDClock;
-
 // The thirteen boards, created hidden at start-up and kept until shut-down, and the choice of
-// the one to show for the mode of the last update.
+// the one to show for the mode of the last update. Each kind of page is registered once, in Boards.cpp.
 class Boards : public QObject
 {
     Q_OBJECT
@@ -43,20 +29,6 @@ public:
     // In the order of creation.
     const QVector<Board *> &all() const { return m_all; }
 
-    Tfrmindividual &individual() const;
-    TfrmSynchro &synchro() const;
-    TfrmDual &dual() const;
-    TfrmCircuit2 &circuit2() const;
-    TfrmCircuit3 &circuit3() const;
-    TfrmRanking &ranking() const;
-    TfrmStartList &startList() const;
-    TfrmJudgeList &judgeList() const;
-    TfrmTeamPoints &teamPoints() const;
-    TfrmMedals &medals() const;
-    TfrmMsgBoard &msgBoard() const;
-    TfrmBlank &blank() const;
-    TfrmCDClock &cdClock() const;
-
 signals:
     // A board is about to queue its text file or its page for the sign.
     void aboutToSend();
@@ -64,10 +36,11 @@ signals:
     void rowsLeftOut(const QString &report);
 
 private:
-    template <typename T> T &typed(BoardId id) const;
     void checkRowsLeftOut(const Board &board);
 
     SharedState &m_state;
     QVector<Board *> m_all;
+    QVector<Board *> m_closeOrder;
+    QVector<Board *> m_updateOrder;
     QVector<BoardId> m_rowsLeftOutReported;
 };

@@ -51,7 +51,7 @@ template <int Min, int Max> QString between(const char *key, const QString &text
     return {};
 }
 
-constexpr auto number = between<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
+constexpr auto anyWholeNumber = between<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
 constexpr auto port = between<1, 65535>;
 
 QString rows(const char *key, const QString &text)

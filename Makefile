@@ -59,8 +59,14 @@ run: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/lumenboard-screenshots $(BUILD)/screenshots tools/recsim/scenarios/all.json
 
-demo: build
-	scripts/demo $(SCENARIO)
+# Only what the demo runs (the program and the two simulators, no tests), with the time the build took.
+demo: deps
+	@start=$$(date +%s) && \
+	{ [ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS) --log-level=WARNING; } && \
+	cmake --build $(BUILD) --target lumenboard signsim recsim && \
+	seconds=$$(($$(date +%s) - start)) && \
+	echo "demo: built in $$((seconds / 60)) min $$((seconds % 60)) s"
+	@BUILD=$(BUILD) scripts/demo $(SCENARIO)
 
 SOURCES = find src tools tests bench fuzz -name '*.cpp' -o -name '*.h'
 

@@ -25,9 +25,10 @@ build: deps $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-# $(BUILD)/lumenboard_<version>_<arch>.deb, packed from the build folder as it is.
+# $(BUILD)/lumenboard_<version>_<arch>.deb, packed from the build folder as it is; lintian must find no error.
 package: build
 	cmake --build $(BUILD) --target package
+	scripts/lint-package $(BUILD)
 
 sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON

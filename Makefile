@@ -11,7 +11,7 @@ CTEST_FLAGS  ?= --output-on-failure -j4
 CONFIGURE    ?= cmake -S . -G Ninja -DCMAKE_UNITY_BUILD=ON
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test package sanitize tsan fuzz run demo screenshots clean format format-check
+.PHONY: deps build test package package-arm64 sanitize tsan fuzz run demo screenshots clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,11 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 	scripts/lint-package $(BUILD)
+
+# The same for 64-bit ARM, cross-built in build-arm64 against an arm64 Debian root, its unit and integration tests
+# run under qemu (scripts/package-arm64 says how). Slow: not part of CI.
+package-arm64:
+	scripts/package-arm64
 
 sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON
@@ -79,4 +84,4 @@ format-check: deps
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) build-arm64

@@ -11,7 +11,7 @@ CTEST_FLAGS  ?= --output-on-failure -j4
 CONFIGURE    ?= cmake -S . -G Ninja -DCMAKE_UNITY_BUILD=ON
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
-.PHONY: deps build test package sanitize tsan fuzz run demo screenshots clean format format-check
+.PHONY: deps build test package package-arm64 sanitize tsan fuzz run demo screenshots clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -25,9 +25,15 @@ build: deps $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-# $(BUILD)/lumenboard_<version>_<arch>.deb, packed from the build folder as it is.
+# $(BUILD)/lumenboard_<version>_<arch>.deb, packed from the build folder as it is; lintian must find no error.
 package: build
 	cmake --build $(BUILD) --target package
+	scripts/lint-package $(BUILD)
+
+# The same for 64-bit ARM, cross-built in build-arm64 against an arm64 Debian root, its unit and integration tests
+# run under qemu (scripts/package-arm64 says how). Slow: not part of CI.
+package-arm64:
+	scripts/package-arm64
 
 sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON
@@ -59,8 +65,14 @@ run: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/lumenboard-screenshots $(BUILD)/screenshots tools/recsim/scenarios/all.json
 
-demo: build
-	scripts/demo $(SCENARIO)
+# Only what the demo runs (the program and the two simulators, no tests), with the time the build took.
+demo: deps
+	@start=$$(date +%s) && \
+	{ [ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS) --log-level=WARNING; } && \
+	cmake --build $(BUILD) --target lumenboard signsim recsim && \
+	seconds=$$(($$(date +%s) - start)) && \
+	echo "demo: built in $$((seconds / 60)) min $$((seconds % 60)) s"
+	@BUILD=$(BUILD) scripts/demo $(SCENARIO)
 
 SOURCES = find src tools tests bench fuzz -name '*.cpp' -o -name '*.h'
 
@@ -72,4 +84,4 @@ format-check: deps
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) build-arm64

@@ -74,8 +74,10 @@ private slots:
     void malformedPacketChangesNothing();
     void pictureIsKeptAndShown();
     void burstOfPacketsLosesNone();
+    void briefPrintsRunsOfFramesAsOneLine();
 
 private:
+    void start(const QString &printing);
     void send(const QByteArray &bytes);
     QJsonObject stateAfter(int handled); // waits until packets + errors reaches `handled`
 
@@ -86,11 +88,17 @@ private:
 
 void TestSignsim::init()
 {
+    start(QStringLiteral("--quiet"));
+}
+
+// signsim on a free port; `printing` is --quiet or --brief.
+void TestSignsim::start(const QString &printing)
+{
     QVERIFY(m_dir.isValid());
     m_sign.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_sign.start(QStringLiteral(LUMENBOARD_BUILD_DIR "/signsim"),
                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"),
-                  m_dir.filePath(QStringLiteral("state.json")), QStringLiteral("--quiet")});
+                  m_dir.filePath(QStringLiteral("state.json")), printing});
     QVERIFY2(m_sign.waitForStarted(5000), qPrintable(m_sign.errorString()));
     QVERIFY(m_sign.waitForReadyRead(5000));
     const QString first = QString::fromUtf8(m_sign.readLine()).trimmed();
@@ -271,6 +279,40 @@ void TestSignsim::burstOfPacketsLosesNone()
     QCOMPARE(state.value("packets").toInt(), Count);
     QCOMPARE(state.value("errors").toInt(), 0);
     QCOMPARE(strings(state.value("shownRows")).value(0), QString::number(Count - 1));
+}
+
+// The initialisation's blank frames, and packets that change nothing shown (a clock set, a row rewritten
+// with the same text), each take one line; a malformed packet in the middle of a run does not split it.
+void TestSignsim::briefPrintsRunsOfFramesAsOneLine()
+{
+    cleanup();
+    start(QStringLiteral("--brief"));
+
+    send(stringFiles({""}));
+    send(stringFiles({"", "   "}));
+    send(stringFiles({"HELLO"}));
+    send(stringFiles({"HELLO"}));
+    send(stringFiles({"HELLO"}).chopped(1));
+    send(packet({"E 1722"}));
+    send(stringFiles({""}));
+    send(stringFiles({"HELLO"}));
+    send(stringFiles({"HELLO"}));
+    QCOMPARE(stateAfter(9).value("errors").toInt(), 1);
+    m_sign.terminate(); // the run still being counted is printed on the way out
+    QVERIFY(m_sign.waitForFinished(5000));
+
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(m_sign.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(u'#') || line.startsWith(u'\u2026'))
+            lines.append(line.section(QStringLiteral(" | "), 0, 0));
+    }
+    QCOMPARE(lines,
+             (QStringList{QStringLiteral("\u2026 2 blank frames (#1 to #2)"), QStringLiteral("#3 GA"),
+                          QStringLiteral("\u2026 2 unchanged frames (#4 to #5)"),
+                          QStringLiteral("\u2026 1 blank frame (#6)"), QStringLiteral("#7 GA"),
+                          QStringLiteral("\u2026 1 unchanged frame (#8)")}));
+    QVERIFY(m_sign.readAllStandardOutput().isEmpty());
+    start(QStringLiteral("--quiet")); // for cleanup()
 }
 
 QTEST_GUILESS_MAIN(TestSignsim)

@@ -61,17 +61,22 @@ void TestPackage::holdsTheProgramItsFilesAndDependencies()
 {
     for (const char *path :
          {"bin/lumenboard", "share/lumenboard/SQL/NewTabScoreB.SQL", "share/lumenboard/SQL/NewTabTempResult.SQL",
-          "share/lumenboard/SLLogo.img", "share/lumenboard/lumenboard.service", "share/man/man1/lumenboard.1",
-          "share/applications/lumenboard.desktop", "share/icons/hicolor/scalable/apps/lumenboard.svg"})
+          "share/lumenboard/SLLogo.img", "share/lumenboard/lumenboard.service", "share/man/man1/lumenboard.1.gz",
+          "share/applications/lumenboard.desktop", "share/icons/hicolor/scalable/apps/lumenboard.svg",
+          "share/doc/lumenboard/copyright", "share/doc/lumenboard/changelog.gz"})
         QVERIFY2(QFileInfo::exists(installed(path)), path);
     const QString depends = run("dpkg-deb", {"-f", m_package, "Depends"}).value_or(QString());
     QVERIFY2(depends.contains("libqt6sql6-sqlite") && depends.contains("libqt6core6"), qPrintable(depends));
+    // The fonts the windows draw with.
+    const QString recommends = run("dpkg-deb", {"-f", m_package, "Recommends"}).value_or(QString());
+    QVERIFY2(recommends.contains("fonts-liberation2") && recommends.contains("fonts-materialdesignicons-webfont"),
+             qPrintable(recommends));
     QCOMPARE(run(installed("bin/lumenboard"), {"--version"}).value_or(QString()).trimmed(),
              QString("Lumenboard v " LUMENBOARD_VERSION));
     // The help points at the manuals where the package put them.
     const QString help = run(installed("bin/lumenboard"), {"--help"}).value_or(QString());
     QVERIFY2(
-        help.contains("Manual page: man " + QFileInfo(installed("share/man/man1/lumenboard.1")).canonicalFilePath()),
+        help.contains("Manual page: man " + QFileInfo(installed("share/man/man1/lumenboard.1.gz")).canonicalFilePath()),
         qPrintable(help));
     QVERIFY2(help.contains("Operator's manual: " + installed("share/lumenboard/manual/en/index.html")),
              qPrintable(help));

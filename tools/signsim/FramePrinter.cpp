@@ -38,18 +38,35 @@ QString FramePrinter::summary(const QStringList &commandNames)
 
 QString FramePrinter::frame(int packetNumber, const SignState &state, const QTime &now) const
 {
+    return (QStringList{header(packetNumber, state, now)} + body(state, now)).join(u'\n') + u'\n';
+}
+
+QString FramePrinter::header(int packetNumber, const SignState &state, const QTime &now) const
+{
+    return QStringLiteral("#%1 %2 | text file %3 at %4")
+        .arg(packetNumber)
+        .arg(summary(state.lastCommands()), visible(state.selected()), state.clock().text(now));
+}
+
+QStringList FramePrinter::body(const SignState &state, const QTime &now) const
+{
     const TextFile *file = state.shownTextFile();
-    QStringList lines{QStringLiteral("#%1 %2 | text file %3 at %4")
-                          .arg(packetNumber)
-                          .arg(summary(state.lastCommands()), visible(state.selected()), state.clock().text(now))};
     if (!file)
-        lines.append(
-            QStringLiteral("    (text file %1 is not in memory: the sign is dark)").arg(visible(state.selected())));
-    else if (file->kind == TextFile::Kind::Picture)
-        lines.append(pictureLines(state, *file));
-    else
-        lines.append(rowLines(state, *file, now));
-    return lines.join(u'\n') + u'\n';
+        return {QStringLiteral("    (text file %1 is not in memory: the sign is dark)").arg(visible(state.selected()))};
+    if (file->kind == TextFile::Kind::Picture)
+        return pictureLines(state, *file);
+    return rowLines(state, *file, now);
+}
+
+bool FramePrinter::isBlank(const SignState &state, const QTime &now)
+{
+    const TextFile *file = state.shownTextFile();
+    if (!file)
+        return true;
+    if (file->kind == TextFile::Kind::Picture)
+        return false;
+    const QStringList rows = state.shownRows(now);
+    return std::all_of(rows.begin(), rows.end(), [](const QString &row) { return row.trimmed().isEmpty(); });
 }
 
 QStringList FramePrinter::rowLines(const SignState &state, const TextFile &file, const QTime &now) const

@@ -13,7 +13,12 @@ public:
     }
 
     QString frame(int packetNumber, const SignState &state, const QTime &now) const;
+    QString header(int packetNumber, const SignState &state, const QTime &now) const;
+    // What the sign shows, without the header: two frames that look alike compare equal.
+    QStringList body(const SignState &state, const QTime &now) const;
     static QString summary(const QStringList &commandNames);
+    // Nothing lit: the selected text file is missing, or every row it shows is empty or spaces.
+    static bool isBlank(const SignState &state, const QTime &now);
 
 private:
     QStringList rowLines(const SignState &state, const TextFile &file, const QTime &now) const;

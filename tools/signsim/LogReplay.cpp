@@ -28,11 +28,12 @@ int LogReplay::run(const QString &logPath, const QString &pngFolder, const Simul
         if (!pngFolder.isEmpty())
             simulator.setPngPath(
                 QDir(pngFolder).filePath(QStringLiteral("frame-%1.png").arg(frame, 4, 10, QLatin1Char('0'))));
-        if (!options.quiet)
+        if (!options.quiet && !options.brief)
             SignSimulator::print(stdout, QStringLiteral("\nline %1: %2\n").arg(entry.line).arg(entry.comment));
         // The bytes the sign would have received for the logged text.
         simulator.handlePacket(toCp1252(entry.packet), QString());
     }
+    simulator.finish();
     SignSimulator::print(stdout,
                          QStringLiteral("signsim: replayed %1 packets from %2, %3 rejected\n")
                              .arg(log.entries.size())

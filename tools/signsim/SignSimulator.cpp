@@ -47,9 +47,53 @@ void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connect
         for (const QString &note : notes)
             print(stderr, QStringLiteral("signsim: packet #%1: %2\n").arg(m_state.packets()).arg(note));
         if (!m_options.quiet)
-            print(stdout, m_printer.frame(m_state.packets(), m_state, now));
+            show(now);
     }
     writeFiles();
+}
+
+void SignSimulator::show(const QTime &now)
+{
+    if (!m_options.brief) {
+        print(stdout, m_printer.frame(m_state.packets(), m_state, now));
+        return;
+    }
+    if (FramePrinter::isBlank(m_state, now)) {
+        extendRun(Run::Blank);
+        m_lastShown.clear(); // the next frame with content is news, even one seen before the blank run
+        return;
+    }
+    const QStringList body = m_printer.body(m_state, now);
+    if (body == m_lastShown) {
+        extendRun(Run::Unchanged);
+        return;
+    }
+    finish();
+    print(stdout, m_printer.header(m_state.packets(), m_state, now) + u'\n' + body.join(u'\n') + u'\n');
+    m_lastShown = body;
+}
+
+void SignSimulator::extendRun(Run::Kind kind)
+{
+    if (m_run.kind != kind) {
+        finish();
+        m_run = {kind, m_state.packets(), m_state.packets()};
+    }
+    m_run.last = m_state.packets();
+}
+
+void SignSimulator::finish()
+{
+    if (m_run.kind == Run::None)
+        return;
+    const int count = m_run.last - m_run.first + 1;
+    const QString frames = m_run.kind == Run::Blank
+        ? (count == 1 ? QStringLiteral("blank frame") : QStringLiteral("blank frames"))
+        : (count == 1 ? QStringLiteral("unchanged frame") : QStringLiteral("unchanged frames"));
+    const QString packets = count == 1 ? QStringLiteral("#%1").arg(m_run.first)
+                                       : QStringLiteral("#%1 to #%2").arg(m_run.first).arg(m_run.last);
+    print(stdout, QStringLiteral("\u2026 %1 %2 (%3)\n").arg(count).arg(frames, packets));
+    m_run = {};
 }
 
 void SignSimulator::writeFiles()

@@ -8,6 +8,7 @@
 struct SimulatorOptions
 {
     bool quiet = false;
+    bool brief = false; // a run of blank frames, or of frames like the last one shown, prints as one line
     bool colour = false;
     QString statePath; // empty: no state file
     QString pngPath; // empty: no image
@@ -24,6 +25,8 @@ public:
 
     void handlePacket(const QByteArray &bytes, const QString &connectionProblem);
     void writeFiles();
+    // Prints the line of a run of frames still being counted.
+    void finish();
     void setPngPath(const QString &path) { m_options.pngPath = path; }
     int errors() const { return m_state.errors(); }
 
@@ -31,7 +34,20 @@ public:
     static QString hexDump(const QByteArray &bytes);
 
 private:
+    // Frames not shown in full under --brief: blank ones, or ones that look like the last one shown.
+    struct Run
+    {
+        enum Kind { None, Blank, Unchanged } kind = None;
+        int first = 0;
+        int last = 0;
+    };
+
+    void show(const QTime &now);
+    void extendRun(Run::Kind kind);
+
     SimulatorOptions m_options;
     FramePrinter m_printer;
     SignState m_state;
+    Run m_run;
+    QStringList m_lastShown; // body of the last frame printed in full; empty after a blank run
 };

@@ -33,13 +33,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption pngOption(QStringLiteral("png"), QStringLiteral("Write the shown frame as PNG."),
                                        QStringLiteral("FILE"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not print frames."));
+    const QCommandLineOption briefOption(QStringLiteral("brief"),
+                                         QStringLiteral("Print a run of blank frames, or of frames that look like "
+                                                        "the last one printed, as one line."));
     const QCommandLineOption colorOption(QStringLiteral("color"),
                                          QStringLiteral("24-bit colour escapes even when stdout is not a terminal."));
     const QCommandLineOption replayOption(QStringLiteral("replay"),
                                           QStringLiteral("Play a packet log instead of listening; prints each frame "
                                                          "(with --png DIR, one image per frame)."),
                                           QStringLiteral("LOG"));
-    parser.addOptions({portOption, bindOption, stateOption, pngOption, quietOption, colorOption, replayOption});
+    parser.addOptions(
+        {portOption, bindOption, stateOption, pngOption, quietOption, briefOption, colorOption, replayOption});
     parser.process(app);
 
     bool portOk = false;
@@ -52,6 +56,7 @@ int main(int argc, char *argv[])
 
     SimulatorOptions options;
     options.quiet = parser.isSet(quietOption);
+    options.brief = parser.isSet(briefOption);
     options.colour = parser.isSet(colorOption) || ::isatty(STDOUT_FILENO);
     options.statePath = parser.value(stateOption);
     options.pngPath = parser.value(pngOption);
@@ -76,5 +81,7 @@ int main(int argc, char *argv[])
     SignSimulator::print(
         stdout, QStringLiteral("signsim listening on %1:%2\n").arg(address.toString(), QString::number(server.port())));
     simulator.writeFiles();
-    return app.exec();
+    const int status = app.exec();
+    simulator.finish();
+    return status;
 }

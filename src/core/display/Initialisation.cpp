@@ -54,7 +54,7 @@ QString Initialisation::readLogo(const QString &path)
             lineOpen = false;
             continue;
         }
-        picture += (static_cast<unsigned char>(c) < 0x80) ? QChar(c) : QChar(u'?');
+        picture += (static_cast<unsigned char>(c) < 0x80) ? QLatin1Char(c) : QLatin1Char('?');
         lineOpen = true;
     }
     if (lineOpen)

@@ -8,7 +8,7 @@ TextFile powerOnTextFile()
     TextFile file;
     file.written = false;
     for (char label = 'A'; label <= 'J'; ++label)
-        file.rows.append({QString(QChar(label)), QStringLiteral("FFFFFF")});
+        file.rows.append({QString(QLatin1Char(label)), QStringLiteral("FFFFFF")});
     return file;
 }
 

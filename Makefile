@@ -4,11 +4,9 @@ SAN_BUILD    ?= build-sanitize
 TSAN_BUILD   ?= build-tsan
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-# CI turns warnings into errors in the main build.
-CMAKE_FLAGS  ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLUMENBOARD_WERROR=ON)
+# The builds are CMakePresets.json's; CI turns warnings into errors in the main build.
+PRESET       ?= $(if $(CI),ci,dev)
 CTEST_FLAGS  ?= --output-on-failure -j4
-# A fresh build on two cores: the layers' and tools' sources compiled a batch at a time.
-CONFIGURE    ?= cmake -S . -G Ninja -DCMAKE_UNITY_BUILD=ON
 SCENARIO     ?= tools/recsim/scenarios/individual.json
 
 .PHONY: deps build test package package-arm64 sanitize tsan fuzz run demo screenshots clean format format-check
@@ -17,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja:
-	$(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset $(PRESET) -B $(BUILD)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -35,8 +33,9 @@ package: build
 package-arm64:
 	scripts/package-arm64
 
+# Without unity batches (the asan preset), so a header that forgets an include fails here.
 sanitize: deps
-	@[ -f $(SAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_SANITIZE=ON
+	@[ -f $(SAN_BUILD)/build.ninja ] || cmake --preset asan -B $(SAN_BUILD)
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest $(CTEST_FLAGS)
@@ -44,7 +43,7 @@ sanitize: deps
 # Qt starts a process with clone(CLONE_VM): ThreadSanitizer's clone hook then marks "after a multi-threaded
 # fork" in memory the child shares with the parent, and the parent's next thread would be refused.
 tsan: deps
-	@[ -f $(TSAN_BUILD)/build.ninja ] || $(CONFIGURE) -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMENBOARD_TSAN=ON
+	@[ -f $(TSAN_BUILD)/build.ninja ] || cmake --preset tsan -B $(TSAN_BUILD)
 	cmake --build $(TSAN_BUILD)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:die_after_fork=0:suppressions=$(CURDIR)/tests/tsan.supp \
 		ctest $(CTEST_FLAGS)
@@ -52,8 +51,7 @@ tsan: deps
 # Each libFuzzer target for FUZZ_SECONDS; what it finds is kept under $(FUZZ_BUILD), the seeds stay as checked in.
 fuzz:
 	@scripts/install-deps --fuzz
-	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMENBOARD_FUZZ=ON
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake --preset fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets
 	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
@@ -68,7 +66,7 @@ screenshots: build
 # Only what the demo runs (the program and the two simulators, no tests), with the time the build took.
 demo: deps
 	@start=$$(date +%s) && \
-	{ [ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -B $(BUILD) $(CMAKE_FLAGS) --log-level=WARNING; } && \
+	{ [ -f $(BUILD)/build.ninja ] || cmake --preset $(PRESET) -B $(BUILD) --log-level=WARNING; } && \
 	cmake --build $(BUILD) --target lumenboard signsim recsim && \
 	seconds=$$(($$(date +%s) - start)) && \
 	echo "demo: built in $$((seconds / 60)) min $$((seconds % 60)) s"

@@ -2,8 +2,8 @@
 // is handed to the sign model as the tick hands it, and the clock stops when every viewer has the
 // new board. Viewers run in this process, so their own reading is part of the figure.
 #include "base/SharedState.h"
-#include "display/Packet.h"
-#include "display/SignModel.h"
+#include "sign/Packet.h"
+#include "sign/SignModel.h"
 #include "web/LiveView.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // a loopback TCP server, where the kernel stamps the first bytes of each connection.
 // --busy MS blocks the sender's event loop for up to MS at random moments, as a loaded window would.
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PacketLog.h"
-#include "display/SignOutput.h"
-#include "display/TcpSignLink.h"
+#include "output/OutputQueue.h"
+#include "output/PacketLog.h"
+#include "output/SignOutput.h"
+#include "output/TcpSignLink.h"
+#include "sign/Packet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

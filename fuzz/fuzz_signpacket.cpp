@@ -1,6 +1,6 @@
 // What the sign receives on one connection: decoded into commands, then applied to the sign's state.
-#include "display/SignDecoder.h"
-#include "display/SignState.h"
+#include "sign/SignDecoder.h"
+#include "sign/SignState.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "BusyFeedback.h"
 
-#include "display/SignOutput.h"
+#include "output/SignOutput.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
 #include "SignMirror.h"
 
 #include "base/SharedState.h"
-#include "display/SignModel.h"
 #include "painting/SignPainter.h"
+#include "sign/SignModel.h"
 
 #include <QPainter>
 #include <QTime>

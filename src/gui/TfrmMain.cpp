@@ -12,9 +12,9 @@
 #include "SignMirrorBox.h"
 #include "StatusLine.h"
 #include "TestPagePanel.h"
+#include "app/Brightness.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
-#include "display/Brightness.h"
 #include "pages/Board.h"
 
 #include <QButtonGroup>

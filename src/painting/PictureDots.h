@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/SignCommand.h"
+#include "sign/SignCommand.h"
 
 #include <QColor>
 

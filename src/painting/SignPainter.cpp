@@ -1,7 +1,7 @@
 #include "SignPainter.h"
 
 #include "BitmapFont.h"
-#include "display/SignState.h"
+#include "sign/SignState.h"
 
 #include <QPainter>
 #include <algorithm>

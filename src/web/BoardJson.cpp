@@ -1,7 +1,7 @@
 #include "BoardJson.h"
 
 #include "base/SharedState.h"
-#include "display/SignState.h"
+#include "sign/SignState.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 #include "LiveClients.h"
 #include "app/ConsoleCommand.h"
 #include "base/PortHolder.h"
-#include "display/SignModel.h"
+#include "sign/SignModel.h"
 
 #include <QFile>
 #include <QWebSocket>

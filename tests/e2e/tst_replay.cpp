@@ -1,7 +1,7 @@
 // signsim --replay: a packet log written by the program plays back to the frames the sign showed.
 #include "TestSupport.h"
-#include "display/Packet.h"
-#include "display/PacketLog.h"
+#include "output/PacketLog.h"
+#include "sign/Packet.h"
 
 #include <QDir>
 #include <QFile>

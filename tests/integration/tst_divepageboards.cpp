@@ -1,11 +1,11 @@
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
 #include "pages/Circuit2.h"
 #include "pages/Circuit3.h"
 #include "pages/Dual.h"
 #include "pages/Synch.h"
+#include "sign/Packet.h"
 #include "store/BoardTables.h"
 
 #include <QTemporaryDir>

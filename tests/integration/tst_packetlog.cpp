@@ -1,6 +1,6 @@
 // The packet log goes on through a full disk and a deleted file: each problem told once, the log opened again.
 #include "base/Localisation.h"
-#include "display/PacketLog.h"
+#include "output/PacketLog.h"
 
 #include <QFile>
 #include <QSignalSpy>

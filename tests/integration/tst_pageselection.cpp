@@ -2,11 +2,11 @@
 #include "app/StyleChoice.h"
 #include "base/Localisation.h"
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
 #include "pages/Boards.h"
 #include "pages/Individual.h"
+#include "sign/Packet.h"
 #include "store/BoardTables.h"
 
 #include <QSignalSpy>

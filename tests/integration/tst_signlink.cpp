@@ -1,7 +1,7 @@
 #include "LoopbackSign.h"
 #include "TestSupport.h"
 #include "base/Localisation.h"
-#include "display/TcpSignLink.h"
+#include "output/TcpSignLink.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -2,7 +2,7 @@
 #include "LoopbackSign.h"
 #include "TestSupport.h"
 #include "app/TDM.h"
-#include "display/Packet.h"
+#include "sign/Packet.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "FaultRig.h"
 #include "app/MainControls.h"
-#include "display/Packet.h"
+#include "sign/Packet.h"
 
 #include <QTest>
 

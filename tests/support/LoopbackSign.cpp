@@ -1,6 +1,6 @@
 #include "LoopbackSign.h"
 
-#include "display/SignDecoder.h"
+#include "sign/SignDecoder.h"
 
 #include <QTcpSocket>
 #include <QTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/SignState.h"
+#include "sign/SignState.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/OutputItem.h"
-#include "display/Packet.h"
+#include "output/OutputItem.h"
+#include "sign/Packet.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/SignTransport.h"
+#include "output/SignTransport.h"
 
 #include <QElapsedTimer>
 #include <QList>

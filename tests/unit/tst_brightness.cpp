@@ -1,10 +1,10 @@
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "app/Brightness.h"
+#include "app/Initialisation.h"
 #include "base/SharedState.h"
-#include "display/Brightness.h"
-#include "display/Initialisation.h"
-#include "display/OutputQueue.h"
-#include "display/PageWriter.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "app/Initialisation.h"
 #include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
-#include "display/Initialisation.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
+#include "sign/Packet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "RecordingTransport.h"
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PacketLog.h"
-#include "display/PageWriter.h"
-#include "display/SignOutput.h"
+#include "output/OutputQueue.h"
+#include "output/PacketLog.h"
+#include "output/PageWriter.h"
+#include "output/SignOutput.h"
+#include "sign/Packet.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "display/Pacer.h"
+#include "output/Pacer.h"
 
 #include <QList>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "display/Cp1252.h"
-#include "display/Packet.h"
+#include "sign/Cp1252.h"
+#include "sign/Packet.h"
 
 #include <QTest>
 

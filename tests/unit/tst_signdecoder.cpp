@@ -1,14 +1,14 @@
 #include "QueueItems.h"
 #include "TestSupport.h"
+#include "app/Initialisation.h"
 #include "base/SharedState.h"
-#include "display/Cp1252.h"
-#include "display/Initialisation.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
-#include "display/SignDecoder.h"
-#include "display/SignModel.h"
-#include "display/SignState.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
+#include "sign/Cp1252.h"
+#include "sign/Packet.h"
+#include "sign/SignDecoder.h"
+#include "sign/SignModel.h"
+#include "sign/SignState.h"
 
 #include <QDir>
 #include <QSignalSpy>

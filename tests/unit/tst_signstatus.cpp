@@ -1,6 +1,6 @@
 // What the operator is told of the sign: display off, waiting, answering, or not answering since when and why.
 #include "base/Localisation.h"
-#include "display/SignStatus.h"
+#include "output/SignStatus.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "QueueItems.h"
 #include "app/TestPages.h"
 #include "base/SharedState.h"
-#include "display/OutputQueue.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
+#include "sign/Packet.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // compared with the rows the sign shows.
 #include "TestSupport.h"
 #include "app/TDM.h"
-#include "display/Packet.h"
 #include "painting/BitmapFont.h"
+#include "sign/Packet.h"
 #include "web/LiveView.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The live view on loopback: the data module's output ticks feed the sign model, the view serves it.
 #include "TestSupport.h"
 #include "app/TDM.h"
-#include "display/Packet.h"
+#include "sign/Packet.h"
 #include "web/LiveView.h"
 
 #include <QFile>

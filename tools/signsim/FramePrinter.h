@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/SignState.h"
+#include "sign/SignState.h"
 
 // Renders what the sign shows after a packet as terminal text: a header line naming the packet's
 // commands, then the rows in a box with each row's colour and brightness, or the picture.

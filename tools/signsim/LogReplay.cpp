@@ -1,7 +1,7 @@
 #include "LogReplay.h"
 
 #include "PacketLogReader.h"
-#include "display/Cp1252.h"
+#include "sign/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

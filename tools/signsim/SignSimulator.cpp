@@ -2,7 +2,7 @@
 
 #include "FramePainter.h"
 #include "StateWriter.h"
-#include "display/SignDecoder.h"
+#include "sign/SignDecoder.h"
 
 #include <algorithm>
 #include <cstdio>

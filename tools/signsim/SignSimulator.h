@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FramePrinter.h"
-#include "display/SignState.h"
+#include "sign/SignState.h"
 
 #include <QObject>
 

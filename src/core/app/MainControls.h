@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ActionGuard.h"
+#include "Brightness.h"
+#include "Initialisation.h"
 #include "TestPages.h"
-#include "display/Brightness.h"
-#include "display/Initialisation.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "TestPages.h"
 
 #include "base/SharedState.h"
-#include "display/PageWriter.h"
+#include "output/PageWriter.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "Board.h"
 
 #include "base/SharedState.h"
-#include "display/Packet.h"
-#include "display/PageWriter.h"
+#include "output/PageWriter.h"
+#include "sign/Packet.h"
 
 #include <algorithm>
 

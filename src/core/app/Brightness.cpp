@@ -1,8 +1,8 @@
 #include "Brightness.h"
 
-#include "OutputQueue.h"
-#include "Packet.h"
 #include "base/SharedState.h"
+#include "output/OutputQueue.h"
+#include "sign/Packet.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "PageWriter.h"
 
 #include "OutputQueue.h"
-#include "Packet.h"
 #include "base/SharedState.h"
 #include "base/UpdateTimeline.h"
+#include "sign/Packet.h"
 
 void PageWriter::WriteStringFiles(const QString &comment, const QStringList &PageLines)
 {

@@ -1,11 +1,11 @@
 #include "SignOutput.h"
 
-#include "Cp1252.h"
 #include "OutputQueue.h"
 #include "PacketLog.h"
 #include "SignTransport.h"
 #include "base/SharedState.h"
 #include "base/UpdateTimeline.h"
+#include "sign/Cp1252.h"
 
 SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                        QObject *parent)

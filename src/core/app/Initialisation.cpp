@@ -1,11 +1,11 @@
 #include "Initialisation.h"
 
 #include "Brightness.h"
-#include "OutputQueue.h"
-#include "Packet.h"
-#include "PageWriter.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
+#include "output/OutputQueue.h"
+#include "output/PageWriter.h"
+#include "sign/Packet.h"
 
 #include <QFile>
 #include <QFileInfo>

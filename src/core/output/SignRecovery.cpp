@@ -1,8 +1,8 @@
 #include "SignRecovery.h"
 
 #include "OutputQueue.h"
-#include "Packet.h"
-#include "SignModel.h"
+#include "sign/Packet.h"
+#include "sign/SignModel.h"
 
 void SignRecovery::resend()
 {

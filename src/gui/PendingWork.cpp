@@ -1,15 +1,18 @@
 #include "PendingWork.h"
 
-#include "app/TDM.h"
+#include "base/SharedState.h"
+#include "output/OutputQueue.h"
+#include "output/SignOutput.h"
 
-PendingWork::PendingWork(TDM &dm, QObject *parent)
+PendingWork::PendingWork(const OutputQueue &queue, const SignOutput &output, const SharedState &state, QObject *parent)
     : QObject(parent)
-    , m_dm(dm)
+    , m_queue(queue)
+    , m_state(state)
 {
-    connect(&dm.outputQueue(), &OutputQueue::appended, this, &PendingWork::changed);
-    connect(&dm.signOutput(), &SignOutput::progressed, this, &PendingWork::changed);
-    connect(&dm.signOutput(), &SignOutput::drained, this, &PendingWork::changed);
-    connect(&dm.state(), &SharedState::changed, this, [this](SharedState::Key key) {
+    connect(&queue, &OutputQueue::appended, this, &PendingWork::changed);
+    connect(&output, &SignOutput::progressed, this, &PendingWork::changed);
+    connect(&output, &SignOutput::drained, this, &PendingWork::changed);
+    connect(&state, &SharedState::changed, this, [this](SharedState::Key key) {
         if (key == SharedState::Key::UpdateIdle)
             emit changed();
     });
@@ -17,13 +20,13 @@ PendingWork::PendingWork(TDM &dm, QObject *parent)
 
 bool PendingWork::any() const
 {
-    return m_dm.outputQueue().pairCount() > 0 || !m_dm.state().updateIdle();
+    return m_queue.pairCount() > 0 || !m_state.updateIdle();
 }
 
 QString PendingWork::describe() const
 {
     QStringList lines;
-    const qsizetype packets = m_dm.outputQueue().pairCount();
+    const qsizetype packets = m_queue.pairCount();
     if (packets == 1) {
         //% "1 packet still to send to the sign."
         lines << qtTrId("IDS_4407");
@@ -31,7 +34,7 @@ QString PendingWork::describe() const
         //% "%1 packets still to send to the sign."
         lines << qtTrId("IDS_4406").arg(packets);
     }
-    if (!m_dm.state().updateIdle()) {
+    if (!m_state.updateIdle()) {
         //% "An update from a recorder is being loaded."
         lines << qtTrId("IDS_4408");
     }

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class TDM;
+class OutputQueue;
+class SharedState;
+class SignOutput;
 
 // What ending the program now would lose: pages still queued for the sign, an update being loaded.
 class PendingWork : public QObject
@@ -11,7 +13,8 @@ class PendingWork : public QObject
     Q_OBJECT
 
 public:
-    explicit PendingWork(TDM &dm, QObject *parent = nullptr);
+    PendingWork(const OutputQueue &queue, const SignOutput &output, const SharedState &state,
+                QObject *parent = nullptr);
 
     bool any() const;
     // For the operator, one line for each thing that would be lost, or that nothing is left.
@@ -22,5 +25,6 @@ signals:
     void changed();
 
 private:
-    TDM &m_dm;
+    const OutputQueue &m_queue;
+    const SharedState &m_state;
 };

@@ -15,7 +15,7 @@ constexpr int MaximumCharacters = 99;
 
 } // namespace
 
-SignMirror::SignMirror(SignModel &model, SharedState &state, QWidget *parent)
+SignMirror::SignMirror(const SignModel &model, const SharedState &state, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_state(state)

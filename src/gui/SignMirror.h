@@ -19,7 +19,7 @@ public:
     // Pixels per dot at the size the window opens with.
     static constexpr int PreferredDot = 5;
 
-    SignMirror(SignModel &model, SharedState &state, QWidget *parent = nullptr);
+    SignMirror(const SignModel &model, const SharedState &state, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,8 +40,8 @@ private:
     void clockTick();
     QSize minimumCells() const;
 
-    SignModel &m_model;
-    SharedState &m_state;
+    const SignModel &m_model;
+    const SharedState &m_state;
     QImage m_board;
     QStringList m_rows;
     int m_dotPixels = 1;

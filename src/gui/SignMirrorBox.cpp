@@ -1,13 +1,12 @@
 #include "SignMirrorBox.h"
 
 #include "SignMirror.h"
-#include "app/TDM.h"
 
 #include <QVBoxLayout>
 
-SignMirrorBox::SignMirrorBox(TDM &dm, QWidget *parent)
+SignMirrorBox::SignMirrorBox(const SignModel &sign, const SharedState &state, QWidget *parent)
     : QGroupBox(parent)
-    , m_mirror(new SignMirror(dm.signModel(), dm.state(), this))
+    , m_mirror(new SignMirror(sign, state, this))
 {
     setObjectName(QStringLiteral("SignMirrorBox"));
     auto *layout = new QVBoxLayout(this);

@@ -2,8 +2,9 @@
 
 #include <QGroupBox>
 
+class SharedState;
 class SignMirror;
-class TDM;
+class SignModel;
 
 // The main window's "On the sign" box around the sign mirror.
 class SignMirrorBox : public QGroupBox
@@ -11,7 +12,7 @@ class SignMirrorBox : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit SignMirrorBox(TDM &dm, QWidget *parent = nullptr);
+    SignMirrorBox(const SignModel &sign, const SharedState &state, QWidget *parent = nullptr);
 
     SignMirror &mirror() const { return *m_mirror; }
     void retranslate();

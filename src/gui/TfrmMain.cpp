@@ -94,7 +94,7 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     QWidget *form = buildForm();
     form->setParent(central);
     form->setFixedSize(FormWidth, FormHeight - m_toolbar->sizeHint().height());
-    m_mirror = new SignMirrorBox(dm, central);
+    m_mirror = new SignMirrorBox(dm.signModel(), dm.state(), central);
     // The options keep their size; the sign mirror takes what the window gains.
     auto *left = new QVBoxLayout;
     left->setSpacing(0);
@@ -123,7 +123,7 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     connect(m_boardsMenu, &BoardsMenu::boardChosen, this, &TfrmMain::openBoard);
 
     m_confirmation = new Confirmation(*this);
-    m_pending = new PendingWork(dm, this);
+    m_pending = new PendingWork(dm.outputQueue(), dm.signOutput(), dm.state(), this);
     // The count in the question follows the queue as it drains.
     connect(m_pending, &PendingWork::changed, this, [this] {
         if (m_exitQuestion && m_exitQuestion->isVisible())

@@ -1,5 +1,6 @@
 #include "ErrorPanel.h"
 
+#include "base/Clock.h"
 #include "base/ErrorReport.h"
 #include "base/TextCatalogue.h"
 
@@ -169,7 +170,7 @@ void ErrorPanel::occurred(const QString &error)
     }
     // The latest wording: after a language switch, the new language's.
     setText(item, error);
-    item->setText(TimeColumn, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    item->setText(TimeColumn, Clock::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
 QString ErrorPanel::copyText() const

@@ -1,5 +1,6 @@
 #include "SignMirror.h"
 
+#include "base/Clock.h"
 #include "base/SharedState.h"
 #include "painting/SignPainter.h"
 #include "sign/SignModel.h"
@@ -42,12 +43,12 @@ QSize SignMirror::minimumCells() const
 
 QSize SignMirror::sizeHint() const
 {
-    return SignPainter(m_model.state(), QTime::currentTime(), minimumCells()).dots() * PreferredDot;
+    return SignPainter(m_model.state(), Clock::currentTime(), minimumCells()).dots() * PreferredDot;
 }
 
 QSize SignMirror::minimumSizeHint() const
 {
-    return SignPainter(m_model.state(), QTime::currentTime(), minimumCells()).dots() * 2;
+    return SignPainter(m_model.state(), Clock::currentTime(), minimumCells()).dots() * 2;
 }
 
 QRect SignMirror::boardRect() const
@@ -59,7 +60,7 @@ QRect SignMirror::boardRect() const
 
 void SignMirror::refresh()
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = Clock::currentTime();
     const SignPainter painter(m_model.state(), now, minimumCells());
     m_rows = painter.showsPicture() ? QStringList() : m_model.state().shownRows(now);
     m_dotPixels = painter.dotPixelsToFit(size());
@@ -71,7 +72,7 @@ void SignMirror::refresh()
 
 void SignMirror::clockTick()
 {
-    if (isVisible() && m_model.state().shownRows(QTime::currentTime()) != m_rows)
+    if (isVisible() && m_model.state().shownRows(Clock::currentTime()) != m_rows)
         refresh();
 }
 

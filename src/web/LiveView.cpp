@@ -5,6 +5,7 @@
 #include "BoundedTcpServer.h"
 #include "LiveClients.h"
 #include "app/ConsoleCommand.h"
+#include "base/Clock.h"
 #include "base/PortHolder.h"
 #include "sign/SignModel.h"
 
@@ -124,7 +125,7 @@ int LiveView::viewers() const
 
 QByteArray LiveView::board() const
 {
-    return BoardJson::build(m_model.state(), m_settings, QTime::currentTime());
+    return BoardJson::build(m_model.state(), m_settings, Clock::currentTime());
 }
 
 void LiveView::publish()

@@ -1,6 +1,7 @@
 // The event log of a run with a sign on loopback: start, the display switched, the sign lost and back, the
 // recorder followed, an update with its id, the stop; and a log that cannot be written costs one report.
 #include "FaultRig.h"
+#include "FixedClock.h"
 #include "LoopbackSign.h"
 
 #include <QDate>
@@ -15,13 +16,17 @@ class TestEventLog : public QObject
 private slots:
     void oneLinePerEvent();
     void unwritableLogIsReportedOnce();
+
+private:
+    // The day's file is the one looked for, even when a run passes midnight.
+    const FixedClock m_clock{QDateTime(QDate(2024, 5, 1), QTime(12, 0))};
 };
 
 namespace {
 
 QString todaysLog(const QString &dataFolder)
 {
-    return dataFolder + QStringLiteral("/Logs/Events_") + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"))
+    return dataFolder + QStringLiteral("/Logs/Events_") + Clock::currentDate().toString(QStringLiteral("yyyy_MM_dd"))
         + QStringLiteral(".log");
 }
 

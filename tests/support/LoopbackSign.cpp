@@ -1,5 +1,6 @@
 #include "LoopbackSign.h"
 
+#include "base/Clock.h"
 #include "sign/SignDecoder.h"
 
 #include <QTcpSocket>
@@ -36,7 +37,7 @@ void LoopbackSign::accept()
             packets.append(packet);
             const SignDecoder::Result decoded = SignDecoder::parse(packet);
             if (decoded.ok())
-                sign.apply(decoded.commands, decoded.notes, QTime::currentTime());
+                sign.apply(decoded.commands, decoded.notes, Clock::currentTime());
             else
                 sign.countError(decoded.error);
         });

@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "QueueItems.h"
 #include "TestSupport.h"
 #include "app/Console.h"
@@ -41,6 +42,7 @@ private slots:
 private:
     struct Session
     {
+        std::unique_ptr<FixedClock> clock;
         std::unique_ptr<QTemporaryDir> dir;
         std::unique_ptr<QTcpSocket> closedSign;
         std::unique_ptr<TDM> dm;
@@ -71,9 +73,10 @@ void TestConsole::open(Session &s, const QByteArray &settings)
               + settings);
     ini.close();
 
+    s.clock = std::make_unique<FixedClock>(QTime(9, 5));
     s.dm = std::make_unique<TDM>(o);
     s.dm->DataModuleCreate();
-    s.controls = std::make_unique<MainControls>(*s.dm, [] { return QTime(9, 5); });
+    s.controls = std::make_unique<MainControls>(*s.dm);
     s.controls->FormCreate();
     s.console = std::make_unique<Console>(*s.dm, *s.controls);
     s.console->setOutput([&s](const QString &line) { s.replies.append(line); });

@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "QueueItems.h"
 #include "TestSupport.h"
 #include "app/Initialisation.h"
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<OutputQueue> m_queue;
     std::unique_ptr<PageWriter> m_writer;
     std::unique_ptr<Initialisation> m_init;
+    const FixedClock m_clock{QTime(9, 5, 59)};
 };
 
 void TestInitialisation::init()
@@ -57,7 +59,7 @@ void TestInitialisation::init()
     m_state->BrightnessColour = m_state->lumiere(0);
     m_queue = std::make_unique<OutputQueue>();
     m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
-    m_init = std::make_unique<Initialisation>(*m_state, *m_queue, *m_writer, [] { return QTime(9, 5, 59); });
+    m_init = std::make_unique<Initialisation>(*m_state, *m_queue, *m_writer);
 }
 
 void TestInitialisation::writeFile(const QString &path, const QByteArray &bytes) const

@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "QueueItems.h"
 #include "TestSupport.h"
 #include "app/Initialisation.h"
@@ -209,7 +210,8 @@ void TestSignDecoder::initialisationShowsTheStartPage()
     shared.setUseLogo(logo);
     OutputQueue queue;
     PageWriter writer(shared, queue);
-    Initialisation(shared, queue, writer, [] { return QTime(9, 5); }).SpTBXInitialiseClick();
+    const FixedClock clock(QTime(9, 5));
+    Initialisation(shared, queue, writer).SpTBXInitialiseClick();
 
     SignState state;
     for (const OutputItem &item : queue.items()) {

@@ -2,6 +2,7 @@
 // compared with the rows the sign shows.
 #include "TestSupport.h"
 #include "app/TDM.h"
+#include "base/Clock.h"
 #include "painting/BitmapFont.h"
 #include "sign/Packet.h"
 #include "web/LiveView.h"
@@ -139,7 +140,7 @@ void TestBrowser::pageMirrorsTheSignRows()
     const QStringList rows{QStringLiteral("3 SMITH"), QStringLiteral("105B  2.4"), QStringLiteral("7½ 7 6½"),
                            QStringLiteral("<&> \"x\"")};
     showPage(rows);
-    const QStringList shown = m_dm->signModel().state().shownRows(QTime::currentTime());
+    const QStringList shown = m_dm->signModel().state().shownRows(Clock::currentTime());
     QCOMPARE(shown.mid(0, rows.size()), rows);
 
     QByteArray dom;
@@ -161,7 +162,7 @@ void TestBrowser::canvasDrawsTheSignDots()
     const QStringList rows{QStringLiteral("1 JONES"), QStringLiteral("305C 3.0"), QStringLiteral("  8½  8  7½"),
                            QStringLiteral("7+      73.60"), QStringLiteral("8             ")};
     showPage(rows);
-    const QStringList shown = m_dm->signModel().state().shownRows(QTime::currentTime());
+    const QStringList shown = m_dm->signModel().state().shownRows(Clock::currentTime());
     int characters = m_dm->state().displayCharacters();
     for (const QString &row : shown)
         characters = std::max(characters, int(QString(row).remove(QRegularExpression(QStringLiteral(" +$"))).size()));

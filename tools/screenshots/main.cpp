@@ -8,6 +8,7 @@
 #include "ScenarioLoader.h"
 #include "app/MainControls.h"
 #include "app/TDM.h"
+#include "base/Clock.h"
 #include "base/LumenError.h"
 #include "gui/BoardWindow.h"
 #include "gui/TfrmHosts.h"
@@ -91,7 +92,7 @@ bool playScenario(TDM &dm, Windows &windows, const Scenario &scenario, QMap<QStr
                 file.close();
                 dm.DoUpdate(content);
             } else if (step.kind == ScenarioStep::Kind::Clock) {
-                const QTime start = step.clockIn ? QTime::currentTime().addSecs(*step.clockIn) : step.clockAt;
+                const QTime start = step.clockIn ? Clock::currentTime().addSecs(*step.clockIn) : step.clockAt;
                 dm.DoClock(QString::fromUtf8(recorder.clockMessage(start, step.caption)).trimmed());
             }
         } catch (const LumenError &error) {

@@ -2,6 +2,7 @@
 
 #include "FramePainter.h"
 #include "StateWriter.h"
+#include "base/Clock.h"
 #include "sign/SignDecoder.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ SignSimulator::SignSimulator(const SimulatorOptions &options, QObject *parent)
 
 void SignSimulator::handlePacket(const QByteArray &bytes, const QString &connectionProblem)
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = Clock::currentTime();
     if (bytes.isEmpty()) {
         print(stderr,
               QStringLiteral("signsim: connection closed without data%1\n")
@@ -98,7 +99,7 @@ void SignSimulator::finish()
 
 void SignSimulator::writeFiles()
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = Clock::currentTime();
     QString error;
     // The state file comes last: readers take it as the sign that the packet has been handled.
     if (!m_options.pngPath.isEmpty() && !FramePainter::save(m_options.pngPath, m_state, now, &error))

@@ -1,6 +1,7 @@
 #include "EventLog.h"
 
 #include "TDM.h"
+#include "base/Clock.h"
 
 #include <QDir>
 
@@ -83,7 +84,7 @@ void EventLog::write(const QString &event)
 {
     if (m_folder.isEmpty())
         return;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     // A file deleted or replaced while the program runs is taken up again at its path.
     if (m_file.isOpen() && (now.date() != m_day || !m_file.exists()))
         m_file.close();

@@ -1,6 +1,7 @@
 #include "Initialisation.h"
 
 #include "Brightness.h"
+#include "base/Clock.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 #include "output/OutputQueue.h"
@@ -17,11 +18,10 @@ const char *const initialTexts[] = {"", "FFN", "", "DPT.", "", "PLONGEON", "", "
 
 } // namespace
 
-Initialisation::Initialisation(SharedState &state, OutputQueue &queue, PageWriter &pageWriter, Clock clock)
+Initialisation::Initialisation(SharedState &state, OutputQueue &queue, PageWriter &pageWriter)
     : m_state(state)
     , m_queue(queue)
     , m_pageWriter(pageWriter)
-    , m_clock(std::move(clock))
 {
 }
 
@@ -90,7 +90,7 @@ void Initialisation::SpTBXInitialiseClick()
         m_queue.appendPair(QStringLiteral("## Write string file %1 ..").arg(label), Packet::stringFile(label, text));
     }
 
-    m_queue.appendPair(QStringLiteral("## Set time of day .."), Packet::timeOfDay(m_clock()));
+    m_queue.appendPair(QStringLiteral("## Set time of day .."), Packet::timeOfDay(Clock::currentTime()));
     m_queue.appendPair(QStringLiteral("## Set time format to 24-hour .."), Packet::timeFormat24());
     if (logo) {
         m_queue.appendPair(QStringLiteral("## Write RGB dots picture file 000000000"),

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTime>
-#include <functional>
 
 class OutputQueue;
 class PageWriter;
@@ -13,11 +11,7 @@ struct SharedState;
 class Initialisation
 {
 public:
-    using Clock = std::function<QTime()>;
-
-    Initialisation(
-        SharedState &state, OutputQueue &queue, PageWriter &pageWriter,
-        Clock clock = [] { return QTime::currentTime(); });
+    Initialisation(SharedState &state, OutputQueue &queue, PageWriter &pageWriter);
 
     // Throws LumenError naming the logo file when it cannot be read; nothing is queued then,
     // whether or not the logo is in use.
@@ -32,5 +26,4 @@ private:
     SharedState &m_state;
     OutputQueue &m_queue;
     PageWriter &m_pageWriter;
-    Clock m_clock;
 };

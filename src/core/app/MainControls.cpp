@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-MainControls::MainControls(TDM &dm, Initialisation::Clock clock, QObject *parent)
+MainControls::MainControls(TDM &dm, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
     , m_guard(dm.errors())
-    , m_initialisation(dm.state(), dm.outputQueue(), dm.pageWriter(), std::move(clock))
+    , m_initialisation(dm.state(), dm.outputQueue(), dm.pageWriter())
     , m_brightness(dm.state(), dm.outputQueue())
     , m_testPages(dm.state(), dm.pageWriter())
 {

@@ -22,8 +22,7 @@ public:
     static constexpr int MemoryMin = 5, MemoryMax = 19;
     static constexpr int TextFileMin = 3, TextFileMax = 9;
 
-    explicit MainControls(
-        TDM &dm, Initialisation::Clock clock = [] { return QTime::currentTime(); }, QObject *parent = nullptr);
+    explicit MainControls(TDM &dm, QObject *parent = nullptr);
 
     // Puts the stored settings into the controls; the connection and brightness groups run their
     // handlers when the stored value differs from their design value.

@@ -3,6 +3,7 @@
 #include "ActionGuard.h"
 #include "Folders.h"
 #include "StartLanguage.h"
+#include "base/Clock.h"
 #include "base/LumenError.h"
 #include "net/Configuration.h"
 #include "net/MessageGrammar.h"
@@ -149,7 +150,7 @@ void TDM::DataModuleCreate()
     // From here on every report of the start-up reaches the event log too.
     m_events.start();
     m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
-        + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
+        + Clock::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
 
     if (const QString renewed = m_tables.open(m_state.DataFolder + QStringLiteral("SLUData")); !renewed.isEmpty())
         reportWhenRunning(renewed);
@@ -308,7 +309,7 @@ void TDM::DoUpdate(const QByteArray &content)
     m_ingestion.load(m_ingestion.updateFilePath(), content);
     SetPanel(m_state.PanelMode);
     DoVisible();
-    m_lastUpdate = QDateTime::currentDateTime();
+    m_lastUpdate = Clock::currentDateTime();
     emit updateLoaded(m_lastUpdate);
 }
 
@@ -319,7 +320,7 @@ void TDM::DoConfiguration(const QString &message)
 
 void TDM::DoClock(const QString &Msg)
 {
-    if (::DoClock(Msg, m_state, QDateTime::currentDateTime())) {
+    if (::DoClock(Msg, m_state, Clock::currentDateTime())) {
         SetPanel(m_state.PanelMode);
         DoVisible();
     }

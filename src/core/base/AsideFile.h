@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -9,6 +11,6 @@ namespace AsideFile {
 
 // "Folder/Name.ext" -> "Folder/Name-unreadable-20240501-140556.ext", then "-2", "-3"... while that name
 // is taken.
-QString nameFor(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
+QString nameFor(const QString &path, const QDateTime &when = Clock::currentDateTime());
 
 } // namespace AsideFile

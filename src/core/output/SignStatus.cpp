@@ -1,5 +1,6 @@
 #include "SignStatus.h"
 
+#include "base/Clock.h"
 #include "base/TextCatalogue.h"
 
 #include <utility>
@@ -34,7 +35,7 @@ void SignStatus::packetDelivered()
         return;
     const bool again = std::exchange(m_lostSinceDelivered, false);
     m_state = State::Answering;
-    m_since = QDateTime::currentDateTime();
+    m_since = Clock::currentDateTime();
     m_cause.clear();
     m_lostSinceAnswering = 0;
     emit changed();
@@ -51,7 +52,7 @@ void SignStatus::packetLost(const QString &cause)
     ++m_lostSinceAnswering;
     if (m_state != State::NotAnswering) {
         m_state = State::NotAnswering;
-        m_since = QDateTime::currentDateTime();
+        m_since = Clock::currentDateTime();
     }
     m_cause = cause;
     emit changed();

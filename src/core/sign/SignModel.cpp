@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "SignDecoder.h"
+#include "base/Clock.h"
 
 void SignModel::applyPacket(const QString &packet)
 {
@@ -11,11 +12,11 @@ void SignModel::applyPacket(const QString &packet)
         m_state.countError(decoded.error);
         return;
     }
-    m_state.apply(decoded.commands, decoded.notes, QTime::currentTime());
+    m_state.apply(decoded.commands, decoded.notes, Clock::currentTime());
     emit changed();
 }
 
 QStringList SignModel::rows() const
 {
-    return m_state.shownRows(QTime::currentTime());
+    return m_state.shownRows(Clock::currentTime());
 }

@@ -5,6 +5,7 @@
 #include "app/StartBanner.h"
 #include "app/StartLanguage.h"
 #include "app/TDM.h"
+#include "base/Clock.h"
 #include "base/LumenError.h"
 #include "gui/DisplayChoice.h"
 #include "gui/LiveViewPanel.h"
@@ -137,6 +138,7 @@ int main(int argc, char *argv[])
     if (!parsed.line)
         return answerCommandLine(argc, argv, arguments, parsed);
     const CommandLine &line = *parsed.line;
+    Clock::startFromEnvironment();
 
     const Application made = makeApplication(argc, argv, line.headless);
     QCoreApplication *app = made.app.get();

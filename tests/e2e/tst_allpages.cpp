@@ -4,6 +4,7 @@
 #include "TcpForwarder.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +51,9 @@ QByteArray listStep(int mode, const QByteArray &results, const QByteArray &board
     return R"({"board": {"SBMode": ")" + QByteArray::number(mode) + "\"" + board + R"(}, "results": )" + results + '}';
 }
 
+// Lumenboard and signsim start their clocks here, so a start time ahead never falls after midnight.
+const QTime ClockStart(12, 0);
+
 QProcessEnvironment cEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -92,8 +96,11 @@ private:
 void TestAllPages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QProcessEnvironment environment = cEnvironment();
+    environment.insert(QStringLiteral("LUMENBOARD_CLOCK"),
+                       QDateTime(QDate::currentDate(), ClockStart).toString(Qt::ISODate));
     for (QProcess *process : {&m_sign, &m_lumenboard})
-        process->setProcessEnvironment(cEnvironment());
+        process->setProcessEnvironment(environment);
     const quint16 signPort
         = TestSupport::startListeningTool(m_sign, TestSupport::buildPath(QStringLiteral("signsim")),
                                           {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"),
@@ -225,8 +232,8 @@ void TestAllPages::pageReachesTheSign_data()
         empty.insert(row, QString());
     QTest::newRow("blank") << scenario(R"({"board": {"SBMode": "4"}})") << "A" << empty;
 
-    // Two minutes ahead; the sign's own clock runs on row 9.
-    const QTime start = QTime::currentTime().addSecs(120);
+    // Two minutes ahead of the programs' clocks; the sign's own clock runs on row 9.
+    const QTime start = ClockStart.addSecs(120);
     QTest::newRow("countdown") << scenario(R"({"clock": {"at": ")" + start.toString("hh:mm:ss").toLatin1()
                                            + R"(", "caption": "Men 1m, Final"}}, {"board": {"SBMode": "5"}})")
                                << "B" << Rows{{1, ""},
@@ -294,8 +301,6 @@ void TestAllPages::pageReachesTheSign()
     QFETCH(QByteArray, scenario);
     QFETCH(QString, textFile);
     QFETCH(Rows, rows);
-    if (textFile == QLatin1String("B") && QTime::currentTime() > QTime(23, 55))
-        QSKIP("a start time two minutes ahead would fall after midnight, and the scoreboard ignores it");
 
     QFile file(m_dir.filePath(QStringLiteral("scenario.json")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

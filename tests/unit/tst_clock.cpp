@@ -1,4 +1,5 @@
-// The program's clock: the system's, or a fixed one a test installs.
+// The program's clock: the system's, a fixed one a test installs, or one started at an hour the environment
+// names, running on from there.
 #include "FixedClock.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@ class TestClock : public QObject
 
 private slots:
     void fixedClockStandsUntilMovedThenTheSystemsIsBack();
+    void environmentStartsTheClock_data();
+    void environmentStartsTheClock();
 };
 
 void TestClock::fixedClockStandsUntilMovedThenTheSystemsIsBack()
@@ -38,6 +41,40 @@ void TestClock::fixedClockStandsUntilMovedThenTheSystemsIsBack()
     }
     QVERIFY(near(Clock::currentDateTime(), QDateTime::currentDateTime()));
     QVERIFY(near(Clock::currentDateTimeUtc(), QDateTime::currentDateTimeUtc()));
+}
+
+void TestClock::environmentStartsTheClock_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QDateTime>("start"); // invalid: the system's clock
+
+    QTest::newRow("date and time") << QByteArray("2024-05-01T14:05:00") << QDateTime(QDate(2024, 5, 1), QTime(14, 5));
+    QTest::newRow("unset") << QByteArray() << QDateTime();
+    QTest::newRow("a time alone") << QByteArray("14:05") << QDateTime();
+    QTest::newRow("garbage") << QByteArray("tomorrow") << QDateTime();
+}
+
+void TestClock::environmentStartsTheClock()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QDateTime, start);
+
+    if (value.isEmpty())
+        qunsetenv("LUMENBOARD_CLOCK");
+    else
+        qputenv("LUMENBOARD_CLOCK", value);
+    Clock::startFromEnvironment();
+    const QDateTime now = Clock::currentDateTime();
+    {
+        // Whatever the row did, a fixed clock's end puts the system's back for the next.
+        const FixedClock restore(QDateTime::currentDateTime());
+    }
+    qunsetenv("LUMENBOARD_CLOCK");
+
+    if (start.isValid())
+        QVERIFY2(now >= start && near(now, start), qPrintable(now.toString(Qt::ISODate)));
+    else
+        QVERIFY2(near(now, QDateTime::currentDateTime()), qPrintable(now.toString(Qt::ISODate)));
 }
 
 QTEST_GUILESS_MAIN(TestClock)

@@ -4,6 +4,7 @@
 #include "SignServer.h"
 #include "SignSimulator.h"
 #include "SignalWatcher.h"
+#include "base/Clock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // Loopback and LAN peers only: the system's proxy settings are never wanted, nor their look-up.
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QCoreApplication::setApplicationName(QStringLiteral("signsim"));
+    // The sign's clock runs with the program's when a test sets the hour.
+    Clock::startFromEnvironment();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated LED sign: one packet per TCP connection; prints "

@@ -21,6 +21,13 @@ public:
     static QTime currentTime(); // local time
     static QDate currentDate(); // local date
 
+    // The program's clock reads `start` now and runs on from there, as the system's does (see
+    // startFromEnvironment).
+    static void runFrom(const QDateTime &start);
+    // LUMENBOARD_CLOCK="2024-05-01T14:05:00" (local time) starts the clock there: the end-to-end tests run
+    // the programs at an hour they choose. Unset or unreadable, the system's clock is used.
+    static void startFromEnvironment();
+
 protected:
     Clock() = default;
 

@@ -12,7 +12,7 @@
 #include "gui/StartUpError.h"
 #include "gui/TfrmMain.h"
 #include "gui/Windows.h"
-#include "web/LiveViewStart.h"
+#include "web/LiveViewServer.h"
 
 #include <QApplication>
 #include <QNetworkProxyFactory>
@@ -174,7 +174,8 @@ int main(int argc, char *argv[])
     // The bound port, for whoever started the program with --udp-port 0.
     std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);
-    OpenedLiveView liveView = startLiveView(dm);
+    LiveViewServer liveView(dm);
+    liveView.startAsAsked();
 
     // The main window's controls; without windows the console drives them.
     MainControls controls(dm);
@@ -183,7 +184,7 @@ int main(int argc, char *argv[])
     if (withWindows) {
         windows = std::make_unique<Windows>(dm, controls); // the main window runs FormCreate
         // The "Live view" box ticks itself and stops the view when the operator unticks it.
-        windows->main().liveView().adopt(std::move(liveView));
+        windows->main().liveView().adopt(liveView);
     } else {
         controls.FormCreate();
     }

@@ -1,6 +1,7 @@
 #include "LiveViewPanel.h"
 
 #include "QrCodeImage.h"
+#include "app/LiveViewService.h"
 #include "app/TDM.h"
 
 #include <QCheckBox>
@@ -60,13 +61,18 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
 
 LiveViewPanel::~LiveViewPanel() = default;
 
-void LiveViewPanel::adopt(OpenedLiveView opened)
+void LiveViewPanel::adopt(LiveViewService &service)
 {
-    m_view = std::move(opened.view);
-    showFailure(opened.error, m_dm.options().webPort != 0);
+    m_service = &service;
+    showFailure(service.error(), m_dm.options().webPort != 0);
     const QSignalBlocker blocker(CbLiveView);
-    CbLiveView->setChecked(m_view != nullptr);
+    CbLiveView->setChecked(service.isRunning());
     showAddress();
+}
+
+const LiveViewService *LiveViewPanel::liveView() const
+{
+    return m_service && m_service->isRunning() ? m_service : nullptr;
 }
 
 void LiveViewPanel::retranslate()
@@ -87,7 +93,8 @@ void LiveViewPanel::CbLiveViewClick(bool checked)
         const int port = m_dm.options().webPort >= 0 ? m_dm.options().webPort : DefaultPort;
         open(quint16(port));
     } else {
-        m_view.reset(); // closes the port and every viewer's socket
+        if (m_service)
+            m_service->stop(); // closes the port and every viewer's socket
         showFailure({}, false);
     }
     showAddress();
@@ -104,15 +111,14 @@ void LiveViewPanel::BtnLiveViewFreePortClick()
 
 bool LiveViewPanel::open(quint16 port)
 {
-    OpenedLiveView opened = openLiveView(m_dm, port);
-    m_view = std::move(opened.view);
+    const bool started = m_service && m_service->start(port);
     // A free port is offered unless a free port is what failed.
-    showFailure(opened.error, port != 0);
-    if (!m_view) {
+    showFailure(m_service ? m_service->error() : QString(), port != 0);
+    if (!started) {
         const QSignalBlocker blocker(CbLiveView);
         CbLiveView->setChecked(false);
     }
-    return m_view != nullptr;
+    return started;
 }
 
 void LiveViewPanel::showFailure(const QString &error, bool offerFreePort)
@@ -126,12 +132,12 @@ void LiveViewPanel::showFailure(const QString &error, bool offerFreePort)
 
 void LiveViewPanel::showAddress()
 {
-    if (!m_view) {
+    if (!liveView()) {
         LblLiveViewUrl->clear();
         ImgLiveViewQr->clear();
         return;
     }
-    const QString url = liveViewUrl(m_dm, m_view->port());
+    const QString url = m_service->url();
     if (url == LblLiveViewUrl->text())
         return;
     LblLiveViewUrl->setText(url);

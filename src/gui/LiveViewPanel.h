@@ -1,11 +1,8 @@
 #pragma once
 
-#include "web/LiveViewStart.h"
-
 #include <QFrame>
 
-#include <memory>
-
+class LiveViewService;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -25,10 +22,11 @@ public:
     explicit LiveViewPanel(TDM &dm, QWidget *parent = nullptr);
     ~LiveViewPanel() override;
 
-    // Takes the view the command line started, which then runs until unticked, or shows why it could not
-    // start.
-    void adopt(OpenedLiveView opened);
-    LiveView *liveView() const { return m_view.get(); }
+    // Starts and stops this view from now on; shows it running as the command line started it, or why it
+    // could not start. Until then the box starts nothing.
+    void adopt(LiveViewService &service);
+    // The view while it runs, else nullptr.
+    const LiveViewService *liveView() const;
     void retranslate();
 
 private slots:
@@ -42,7 +40,7 @@ private:
     void showAddress();
 
     TDM &m_dm;
-    std::unique_ptr<LiveView> m_view;
+    LiveViewService *m_service = nullptr;
     QCheckBox *CbLiveView;
     QLabel *LblLiveViewUrl;
     QLabel *ImgLiveViewQr;

@@ -1,8 +1,7 @@
 #include "TestSupport.h"
 #include "app/TDM.h"
 #include "gui/LiveViewPanel.h"
-#include "web/LiveView.h"
-#include "web/LiveViewStart.h"
+#include "web/LiveViewServer.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +37,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<LiveViewServer> m_server;
     std::unique_ptr<LiveViewPanel> m_panel;
 };
 
@@ -50,6 +50,7 @@ void TestLiveViewPanel::init()
 void TestLiveViewPanel::cleanup()
 {
     m_panel.reset();
+    m_server.reset();
     if (m_dm)
         m_dm->DataModuleDestroy();
     m_dm.reset();
@@ -63,7 +64,9 @@ void TestLiveViewPanel::start(int webPort)
     options.webBind = QStringLiteral("127.0.0.1");
     m_dm = std::make_unique<TDM>(options);
     m_dm->DataModuleCreate();
+    m_server = std::make_unique<LiveViewServer>(*m_dm);
     m_panel = std::make_unique<LiveViewPanel>(*m_dm);
+    m_panel->adopt(*m_server);
     m_panel->show();
 }
 
@@ -162,10 +165,9 @@ void TestLiveViewPanel::aTakenPortIsToldWholeAndAFreeOneOffered()
 void TestLiveViewPanel::aViewFromTheCommandLineTicksTheBox()
 {
     start();
-    OpenedLiveView opened = openLiveView(*m_dm, 0);
-    QVERIFY(opened.view);
-    const quint16 port = opened.view->port();
-    m_panel->adopt(std::move(opened));
+    QVERIFY(m_server->start(0));
+    const quint16 port = m_server->port();
+    m_panel->adopt(*m_server);
     QVERIFY(box()->isChecked());
     QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     box()->click();

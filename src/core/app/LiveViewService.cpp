@@ -1,0 +1,3 @@
+#include "LiveViewService.h"
+
+LiveViewService::~LiveViewService() = default;

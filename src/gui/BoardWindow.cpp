@@ -21,7 +21,7 @@ BoardWindow::BoardWindow(Board &board, const SharedState &state, Localisation &l
     , m_memo(new BoardPreview(state, this))
     , m_frame(*this)
 {
-    setObjectName(QString::fromLatin1(board.metaObject()->className()));
+    setObjectName(board.objectName());
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     // A page change must not take the keyboard from the recorder's program, nor from anyone else.

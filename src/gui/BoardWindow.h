@@ -11,7 +11,7 @@ class Localisation;
 struct SharedState;
 
 // The window of one core board: it mirrors the board (shown, closed, preview rows, caption) and reports the
-// operator's moves. Named after the board's class ("TfrmRanking"...). It never takes the keyboard from
+// operator's moves. Named as the board's window ("TfrmRanking"...). It never takes the keyboard from
 // anyone when the core opens it: only an operator's request brings it to the front.
 class BoardWindow : public QWidget
 {

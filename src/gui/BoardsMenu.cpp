@@ -13,7 +13,7 @@ BoardsMenu::BoardsMenu(Boards &boards, QWidget *parent)
     std::sort(ordered.begin(), ordered.end(), [](const Board *a, const Board *b) { return a->id() < b->id(); });
     for (Board *board : ordered) {
         QAction *action = addAction(QString());
-        action->setObjectName(QString::fromLatin1(board->metaObject()->className()));
+        action->setObjectName(board->objectName());
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, board] { emit boardChosen(*board); });
         m_entries.append({action, board});

@@ -1,10 +1,10 @@
 #include "base/SharedState.h"
 #include "output/OutputQueue.h"
 #include "output/PageWriter.h"
-#include "pages/Circuit2.h"
-#include "pages/Circuit3.h"
-#include "pages/Dual.h"
-#include "pages/Synch.h"
+#include "pages/Circuit2Page.h"
+#include "pages/Circuit3Page.h"
+#include "pages/DualPage.h"
+#include "pages/SynchroPage.h"
 #include "sign/Packet.h"
 #include "store/BoardTables.h"
 
@@ -95,13 +95,13 @@ std::unique_ptr<Board> TestDivePageBoards::makeBoard(BoardId id)
     const BoardEnvironment environment{*m_state, *m_tables, *m_writer};
     switch (id) {
     case BoardId::Synchro:
-        return std::make_unique<TfrmSynchro>(environment);
+        return std::make_unique<SynchroPage>(environment);
     case BoardId::Dual:
-        return std::make_unique<TfrmDual>(environment);
+        return std::make_unique<DualPage>(environment);
     case BoardId::Circuit2:
-        return std::make_unique<TfrmCircuit2>(environment);
+        return std::make_unique<Circuit2Page>(environment);
     default:
-        return std::make_unique<TfrmCircuit3>(environment);
+        return std::make_unique<Circuit3Page>(environment);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "output/OutputQueue.h"
 #include "output/PageWriter.h"
 #include "pages/Boards.h"
-#include "pages/Individual.h"
+#include "pages/IndividualPage.h"
 #include "sign/Packet.h"
 #include "store/BoardTables.h"
 

@@ -1,7 +1,7 @@
-#include "pages/Circuit2.h"
-#include "pages/Circuit3.h"
-#include "pages/Dual.h"
-#include "pages/Synch.h"
+#include "pages/Circuit2Page.h"
+#include "pages/Circuit3Page.h"
+#include "pages/DualPage.h"
+#include "pages/SynchroPage.h"
 #include "store/BoardRecord.h"
 
 #include <QTest>
@@ -142,7 +142,7 @@ void TestDivePages::synchro()
     QFETCH(PageSettings, settings);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmSynchro::compose(ScoreB, settings);
+    const Page page = SynchroPage::compose(ScoreB, settings);
     QCOMPARE(page.comment, QStringLiteral("## Write synchro dive data .."));
     QCOMPARE(page.rows, rows);
 }
@@ -179,7 +179,7 @@ void TestDivePages::dual()
     QFETCH(PageSettings, settings);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmDual::compose(S2, S1, settings);
+    const Page page = DualPage::compose(S2, S1, settings);
     QCOMPARE(page.comment, QStringLiteral("## Write string files A-J for dual events .."));
     QCOMPARE(page.rows, rows);
 }
@@ -213,7 +213,7 @@ void TestDivePages::circuit2()
     QFETCH(PageSettings, settings);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmCircuit2::compose(S3, S2, settings);
+    const Page page = Circuit2Page::compose(S3, S2, settings);
     QCOMPARE(page.comment, QStringLiteral("## Write string files A-J for 2-station circuit .."));
     QCOMPARE(page.rows, rows);
 }
@@ -250,7 +250,7 @@ void TestDivePages::circuit3()
     QFETCH(Station, S1);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmCircuit3::compose(record({{"ShortTitle", title}}), S3, S2, S1, settings());
+    const Page page = Circuit3Page::compose(record({{"ShortTitle", title}}), S3, S2, S1, settings());
     QCOMPARE(page.comment, QStringLiteral("## Write string files A-J for 3-station circuit .."));
     QCOMPARE(page.rows, rows);
 }
@@ -287,7 +287,7 @@ void TestDivePages::circuit3Station()
     QFETCH(PageSettings, settings);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmCircuit3::compose(BoardRecord(), station, Station(), Station(), settings);
+    const Page page = Circuit3Page::compose(BoardRecord(), station, Station(), Station(), settings);
     QCOMPARE(page.rows.mid(1, 3), rows);
 }
 
@@ -312,8 +312,8 @@ void TestDivePages::diveNumber()
     QFETCH(QString, shown);
 
     const BoardRecord dive = announced({{"DiveNo", diveNo}});
-    QCOMPARE(TfrmSynchro::compose(dive, settings(6, "7")).rows.at(3), shown + " B");
-    const Page circuit = TfrmCircuit3::compose(BoardRecord(), dive, Station(), Station(), settings(6));
+    QCOMPARE(SynchroPage::compose(dive, settings(6, "7")).rows.at(3), shown + " B");
+    const Page circuit = Circuit3Page::compose(BoardRecord(), dive, Station(), Station(), settings(6));
     QCOMPARE(circuit.rows.at(2), shown + "B 3.43M");
 }
 

@@ -1,4 +1,4 @@
-#include "pages/Individual.h"
+#include "pages/IndividualPage.h"
 #include "store/BoardRecord.h"
 
 #include <QTest>
@@ -70,7 +70,7 @@ PageSettings settings(int characters = 12, const QLocale &locale = QLocale::c())
 
 QStringList rowsOf(const BoardRecord &record, const PageSettings &s)
 {
-    const std::optional<Page> page = Tfrmindividual::compose(record, s);
+    const std::optional<Page> page = IndividualPage::compose(record, s);
     return page ? page->rows : QStringList{QStringLiteral("<nothing>")};
 }
 
@@ -114,7 +114,7 @@ void TestIndividualPage::layouts()
     QFETCH(PageSettings, settings);
     QFETCH(QStringList, rows);
 
-    const std::optional<Page> page = Tfrmindividual::compose(record, settings);
+    const std::optional<Page> page = IndividualPage::compose(record, settings);
     QVERIFY(page);
     QCOMPARE(page->comment, QStringLiteral("## Write dive data to string files A-J .."));
     QCOMPARE(page->rows, rows);
@@ -260,9 +260,9 @@ void TestIndividualPage::layoutChoice()
 
 void TestIndividualPage::noStartPositionComposesNothing()
 {
-    QVERIFY(!Tfrmindividual::compose(dive({{"EStart", QVariant()}}), settings()));
-    QVERIFY(!Tfrmindividual::compose(scoredDive({{"EStart", QVariant()}}), settings()));
-    QVERIFY(Tfrmindividual::compose(dive({{"EStart", 0}}), settings()));
+    QVERIFY(!IndividualPage::compose(dive({{"EStart", QVariant()}}), settings()));
+    QVERIFY(!IndividualPage::compose(scoredDive({{"EStart", QVariant()}}), settings()));
+    QVERIFY(IndividualPage::compose(dive({{"EStart", 0}}), settings()));
 }
 
 QTEST_GUILESS_MAIN(TestIndividualPage)

@@ -2,11 +2,11 @@
 #include "output/OutputQueue.h"
 #include "output/PageWriter.h"
 #include "pages/Boards.h"
-#include "pages/JudgeList.h"
-#include "pages/Medals.h"
-#include "pages/Ranking.h"
-#include "pages/StartList.h"
-#include "pages/TeamPoints.h"
+#include "pages/JudgeListPage.h"
+#include "pages/MedalsPage.h"
+#include "pages/RankingPage.h"
+#include "pages/StartListPage.h"
+#include "pages/TeamPointsPage.h"
 #include "sign/Packet.h"
 #include "store/BoardTables.h"
 #include "store/ListPaging.h"
@@ -204,7 +204,7 @@ void TestListPages::ranking_data()
 
 void TestListPages::ranking()
 {
-    check(&TfrmRanking::compose, QStringLiteral("## Write ranking to string files A-J .."));
+    check(&RankingPage::compose, QStringLiteral("## Write ranking to string files A-J .."));
 }
 
 void TestListPages::startList_data()
@@ -237,7 +237,7 @@ void TestListPages::startList_data()
 
 void TestListPages::startList()
 {
-    check(&TfrmStartList::compose, QStringLiteral("## Write start list to string files A-J .."));
+    check(&StartListPage::compose, QStringLiteral("## Write start list to string files A-J .."));
 }
 
 void TestListPages::judgeList_data()
@@ -259,7 +259,7 @@ void TestListPages::judgeList_data()
 
 void TestListPages::judgeList()
 {
-    check(&TfrmJudgeList::compose, QStringLiteral("## Write judge list to string files A-J .."));
+    check(&JudgeListPage::compose, QStringLiteral("## Write judge list to string files A-J .."));
 }
 
 void TestListPages::teamPoints_data()
@@ -280,7 +280,7 @@ void TestListPages::teamPoints_data()
 
 void TestListPages::teamPoints()
 {
-    check(&TfrmTeamPoints::compose, QStringLiteral("## Write team points to string files A-J .."));
+    check(&TeamPointsPage::compose, QStringLiteral("## Write team points to string files A-J .."));
 }
 
 void TestListPages::medals_data()
@@ -311,7 +311,7 @@ void TestListPages::medals_data()
 
 void TestListPages::medals()
 {
-    check(&TfrmMedals::compose, QStringLiteral("## Write message to string files A-J .."));
+    check(&MedalsPage::compose, QStringLiteral("## Write message to string files A-J .."));
 }
 
 void TestListPages::medalHeadings_data()
@@ -340,7 +340,7 @@ void TestListPages::medalHeadings()
 {
     QFETCH(QString, name);
     QFETCH(QString, heading);
-    QCOMPARE(TfrmMedals::heading(name), heading);
+    QCOMPARE(MedalsPage::heading(name), heading);
 }
 
 void TestListPages::withoutScoreB_data()
@@ -351,13 +351,13 @@ void TestListPages::withoutScoreB_data()
     QTest::addColumn<int>("pageSize");
 
     // An empty comment: nothing is sent. A page size of 0: ListPageSize is left as it was.
-    QTest::newRow("ranking") << Composer(&TfrmRanking::compose) << false << "" << 4;
-    QTest::newRow("synchro ranking") << Composer(&TfrmRanking::compose) << true << "" << 3;
-    QTest::newRow("start list") << Composer(&TfrmStartList::compose) << false << "" << 4;
-    QTest::newRow("judge list") << Composer(&TfrmJudgeList::compose) << false << "" << 0;
-    QTest::newRow("team points") << Composer(&TfrmTeamPoints::compose) << false
+    QTest::newRow("ranking") << Composer(&RankingPage::compose) << false << "" << 4;
+    QTest::newRow("synchro ranking") << Composer(&RankingPage::compose) << true << "" << 3;
+    QTest::newRow("start list") << Composer(&StartListPage::compose) << false << "" << 4;
+    QTest::newRow("judge list") << Composer(&JudgeListPage::compose) << false << "" << 0;
+    QTest::newRow("team points") << Composer(&TeamPointsPage::compose) << false
                                  << "## Write team points to string files A-J .." << 8;
-    QTest::newRow("synchro medals") << Composer(&TfrmMedals::compose) << true
+    QTest::newRow("synchro medals") << Composer(&MedalsPage::compose) << true
                                     << "## Write message to string files A-J .." << 6;
 }
 
@@ -391,19 +391,19 @@ void TestListPages::pagingThenRecomposing()
 
     ListPaging paging = ListPaging::page(1, 6, 4, 0, 0);
     cursor.setPosition(paging.cursor);
-    ListPage page = TfrmRanking::compose(scoreB(input), cursor, input.settings);
+    ListPage page = RankingPage::compose(scoreB(input), cursor, input.settings);
     QCOMPARE(page.page->rows.at(2), "1-A.ONE      ");
     QCOMPARE(page.page->rows.at(8), "4-D.FOUR     ");
 
     paging = ListPaging::page(102, 6, *page.ListPageSize, paging.PageFirst, paging.PageLast);
     cursor.setPosition(paging.cursor);
-    page = TfrmRanking::compose(scoreB(input), cursor, input.settings);
+    page = RankingPage::compose(scoreB(input), cursor, input.settings);
     QCOMPARE(page.page->rows.at(2), "3-C.THREE    ");
     QCOMPARE(page.page->rows.at(8), "6-F.SIX      ");
 
     cursor.setPosition(paging.cursor);
-    page = TfrmRanking::compose(scoreB(input), cursor, input.settings);
-    page = TfrmRanking::compose(scoreB(input), cursor, input.settings);
+    page = RankingPage::compose(scoreB(input), cursor, input.settings);
+    page = RankingPage::compose(scoreB(input), cursor, input.settings);
     QCOMPARE(page.page->rows.mid(2), empties(8));
     QCOMPARE(cursor.position(), 6);
 }

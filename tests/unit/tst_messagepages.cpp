@@ -3,11 +3,11 @@
 #include "base/SharedState.h"
 #include "output/OutputQueue.h"
 #include "output/PageWriter.h"
-#include "pages/Blank.h"
+#include "pages/BlankPage.h"
 #include "pages/Boards.h"
-#include "pages/CDClock.h"
 #include "pages/ClockMessage.h"
-#include "pages/MsgBoard.h"
+#include "pages/CountdownClockPage.h"
+#include "pages/MessagePage.h"
 #include "sign/Packet.h"
 #include "store/BoardRecord.h"
 #include "store/BoardTables.h"
@@ -142,7 +142,7 @@ void TestMessagePages::messagePage()
     QFETCH(BoardRecord, ScoreB);
     QFETCH(QStringList, rows);
 
-    const Page page = TfrmMsgBoard::compose(ScoreB, s);
+    const Page page = MessagePage::compose(ScoreB, s);
     QCOMPARE(page.rows, rows);
     QCOMPARE(page.comment, "## Write message to string files A-J ..");
 }
@@ -166,7 +166,7 @@ void TestMessagePages::blankPage()
 
     PageSettings s = settings(displayRows);
     s.UseLogo = useLogo;
-    const std::optional<Page> page = TfrmBlank::compose(s);
+    const std::optional<Page> page = BlankPage::compose(s);
     QCOMPARE(page.has_value(), rows.has_value());
     if (page) {
         QCOMPARE(page->rows, *rows);
@@ -217,7 +217,8 @@ void TestMessagePages::clockLayouts()
     QFETCH(QStringList, rows);
 
     m_localisation->setLanguage(InterfaceLanguage(language));
-    const Page page = TfrmCDClock::compose(ClockTime, ClockCaption, TfrmCDClock::activeWords(), settings(10, 12, font));
+    const Page page = CountdownClockPage::compose(ClockTime, ClockCaption, CountdownClockPage::activeWords(),
+                                                  settings(10, 12, font));
     m_localisation->setLanguage(InterfaceLanguage::English);
     QCOMPARE(page.rows, rows);
     QCOMPARE(page.comment, clockComment);
@@ -242,8 +243,8 @@ void TestMessagePages::clockHeadingsAsciiUpperCase()
     QFETCH(QString, next);
     QFETCH(QString, event);
 
-    const TfrmCDClock::Words words{"Prochain", QStringLiteral("événement"), "Prochain"};
-    const Page page = TfrmCDClock::compose(QDateTime(), "", words, settings(10, 12, font));
+    const CountdownClockPage::Words words{"Prochain", QStringLiteral("événement"), "Prochain"};
+    const Page page = CountdownClockPage::compose(QDateTime(), "", words, settings(10, 12, font));
     QCOMPARE(page.rows.mid(1, 2), (QStringList{next, event}));
 }
 

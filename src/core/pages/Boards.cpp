@@ -1,18 +1,18 @@
 #include "Boards.h"
 
-#include "Blank.h"
-#include "CDClock.h"
-#include "Circuit2.h"
-#include "Circuit3.h"
-#include "Dual.h"
-#include "Individual.h"
-#include "JudgeList.h"
-#include "Medals.h"
-#include "MsgBoard.h"
-#include "Ranking.h"
-#include "StartList.h"
-#include "Synch.h"
-#include "TeamPoints.h"
+#include "BlankPage.h"
+#include "Circuit2Page.h"
+#include "Circuit3Page.h"
+#include "CountdownClockPage.h"
+#include "DualPage.h"
+#include "IndividualPage.h"
+#include "JudgeListPage.h"
+#include "MedalsPage.h"
+#include "MessagePage.h"
+#include "RankingPage.h"
+#include "StartListPage.h"
+#include "SynchroPage.h"
+#include "TeamPointsPage.h"
 #include "base/SharedState.h"
 
 namespace {
@@ -22,12 +22,14 @@ template <typename Page> Board *make(const BoardEnvironment &environment, QObjec
     return new Page(environment, parent);
 }
 
-// A kind of page: the panel mode that shows it (the dive pages share one and the style tells them apart), its
-// factory, and its place in the two orders the program keeps besides the start-up order of the table: the
-// closing of the others when a page is chosen, and the recomposing of the open ones.
+// A kind of page: the name of its window, the panel mode that shows it (the dive pages share one and the style
+// tells them apart), its factory, and its place in the two orders the program keeps besides the start-up order
+// of the table: the closing of the others when a page is chosen, and the recomposing of the open ones.
 struct BoardKind
 {
     BoardId id;
+    // The design's name of the page's window: the objectName the board windows and the Boards menu carry.
+    const char *windowName;
     Panel mode;
     Board *(*create)(const BoardEnvironment &, QObject *);
     int closeRank;
@@ -37,20 +39,20 @@ struct BoardKind
 // In the program's start-up order.
 // clang-format off
 constexpr BoardKind kinds[] = {
-    // id                 mode                   factory                close update
-    {BoardId::CDClock,    Panel::CountdownClock, make<TfrmCDClock>,      5,  3},
-    {BoardId::Individual, Panel::Dive,           make<Tfrmindividual>,   0,  4},
-    {BoardId::Synchro,    Panel::Dive,           make<TfrmSynchro>,      1,  5},
-    {BoardId::Blank,      Panel::Blank,          make<TfrmBlank>,        4,  0},
-    {BoardId::MsgBoard,   Panel::Message,        make<TfrmMsgBoard>,     3,  6},
-    {BoardId::Dual,       Panel::Dive,           make<TfrmDual>,         8,  9},
-    {BoardId::Circuit3,   Panel::Dive,           make<TfrmCircuit3>,     7,  2},
-    {BoardId::Circuit2,   Panel::Dive,           make<TfrmCircuit2>,     6,  1},
-    {BoardId::Ranking,    Panel::ResultList,     make<TfrmRanking>,      2,  8},
-    {BoardId::StartList,  Panel::StartList,      make<TfrmStartList>,    9,  7},
-    {BoardId::TeamPoints, Panel::TeamPoints,     make<TfrmTeamPoints>,  11, 11},
-    {BoardId::JudgeList,  Panel::JudgeList,      make<TfrmJudgeList>,   10, 10},
-    {BoardId::Medals,     Panel::Medals,         make<TfrmMedals>,      12, 12},
+    // id                  window name       mode                   factory                    close update
+    {BoardId::CDClock,     "TfrmCDClock",    Panel::CountdownClock, make<CountdownClockPage>,   5,  3},
+    {BoardId::Individual,  "Tfrmindividual", Panel::Dive,           make<IndividualPage>,       0,  4},
+    {BoardId::Synchro,     "TfrmSynchro",    Panel::Dive,           make<SynchroPage>,          1,  5},
+    {BoardId::Blank,       "TfrmBlank",      Panel::Blank,          make<BlankPage>,            4,  0},
+    {BoardId::MsgBoard,    "TfrmMsgBoard",   Panel::Message,        make<MessagePage>,          3,  6},
+    {BoardId::Dual,        "TfrmDual",       Panel::Dive,           make<DualPage>,             8,  9},
+    {BoardId::Circuit3,    "TfrmCircuit3",   Panel::Dive,           make<Circuit3Page>,         7,  2},
+    {BoardId::Circuit2,    "TfrmCircuit2",   Panel::Dive,           make<Circuit2Page>,         6,  1},
+    {BoardId::Ranking,     "TfrmRanking",    Panel::ResultList,     make<RankingPage>,          2,  8},
+    {BoardId::StartList,   "TfrmStartList",  Panel::StartList,      make<StartListPage>,        9,  7},
+    {BoardId::TeamPoints,  "TfrmTeamPoints", Panel::TeamPoints,     make<TeamPointsPage>,      11, 11},
+    {BoardId::JudgeList,   "TfrmJudgeList",  Panel::JudgeList,      make<JudgeListPage>,       10, 10},
+    {BoardId::Medals,      "TfrmMedals",     Panel::Medals,         make<MedalsPage>,          12, 12},
 };
 // clang-format on
 
@@ -85,8 +87,11 @@ Boards::Boards(const BoardEnvironment &environment, QObject *parent)
     : QObject(parent)
     , m_state(environment.state)
 {
-    for (const BoardKind &kind : kinds)
-        m_all.append(kind.create(environment, this));
+    for (const BoardKind &kind : kinds) {
+        Board *board = kind.create(environment, this);
+        board->setObjectName(QLatin1String(kind.windowName));
+        m_all.append(board);
+    }
     m_closeOrder = inOrder(m_all, &BoardKind::closeRank);
     m_updateOrder = inOrder(m_all, &BoardKind::updateRank);
     for (Board *board : m_all) {

@@ -4,12 +4,12 @@
 
 class BoardRecord;
 
-class Tfrmindividual : public Board
+class IndividualPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit Tfrmindividual(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit IndividualPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

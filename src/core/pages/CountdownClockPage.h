@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-class TfrmCDClock : public Board
+class CountdownClockPage : public Board
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ public:
         QString nextInCaption; // a caption holding it is the recorder's own "next event" text
     };
 
-    explicit TfrmCDClock(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit CountdownClockPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
     // Text file B runs the sign's own clock on row 9.

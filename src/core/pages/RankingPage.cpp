@@ -1,4 +1,4 @@
-#include "Ranking.h"
+#include "RankingPage.h"
 
 #include "ListRules.h"
 #include "RowRules.h"
@@ -32,18 +32,18 @@ QStringList synchroResultEntry(const ListRow &entry, const PageSettings &s)
 
 } // namespace
 
-TfrmRanking::TfrmRanking(const BoardEnvironment &environment, QObject *parent)
+RankingPage::RankingPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Ranking, environment, parent)
 {
 }
 
-QString TfrmRanking::caption() const
+QString RankingPage::caption() const
 {
     //% "Result List"
     return qtTrId("board_ranking");
 }
 
-ListPage TfrmRanking::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+ListPage RankingPage::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                               const PageSettings &settings)
 {
     const bool synchro = settings.SynchEvent;
@@ -70,7 +70,7 @@ ListPage TfrmRanking::compose(const std::optional<BoardRecord> &ScoreB, ListCurs
     return result;
 }
 
-std::optional<Page> TfrmRanking::composePage()
+std::optional<Page> RankingPage::composePage()
 {
     return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

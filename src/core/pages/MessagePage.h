@@ -4,12 +4,12 @@
 
 class BoardRecord;
 
-class TfrmMsgBoard : public Board
+class MessagePage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMsgBoard(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit MessagePage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

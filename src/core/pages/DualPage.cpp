@@ -1,4 +1,4 @@
-#include "Dual.h"
+#include "DualPage.h"
 
 #include "DiveRecord.h"
 #include "RowRules.h"
@@ -7,18 +7,18 @@
 
 using namespace RowRules;
 
-TfrmDual::TfrmDual(const BoardEnvironment &environment, QObject *parent)
+DualPage::DualPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Dual, environment, parent)
 {
 }
 
-QString TfrmDual::caption() const
+QString DualPage::caption() const
 {
     //% "Dual Events"
     return qtTrId("board_dual");
 }
 
-Page TfrmDual::compose(const std::optional<BoardRecord> &S2, const std::optional<BoardRecord> &S1,
+Page DualPage::compose(const std::optional<BoardRecord> &S2, const std::optional<BoardRecord> &S1,
                        const PageSettings &settings)
 {
     const int dc = settings.DisplayCharacters;
@@ -35,7 +35,7 @@ Page TfrmDual::compose(const std::optional<BoardRecord> &S2, const std::optional
     return Page{QStringLiteral("## Write string files A-J for dual events .."), rows};
 }
 
-std::optional<Page> TfrmDual::composePage()
+std::optional<Page> DualPage::composePage()
 {
     if (tables().recordCount(BoardTable::ScoreB) != 1)
         return std::nullopt;

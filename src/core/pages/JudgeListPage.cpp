@@ -1,4 +1,4 @@
-#include "JudgeList.h"
+#include "JudgeListPage.h"
 
 #include "ListRules.h"
 #include "RowRules.h"
@@ -22,18 +22,18 @@ QString shownCode(const QString &code)
 
 } // namespace
 
-TfrmJudgeList::TfrmJudgeList(const BoardEnvironment &environment, QObject *parent)
+JudgeListPage::JudgeListPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::JudgeList, environment, parent)
 {
 }
 
-QString TfrmJudgeList::caption() const
+QString JudgeListPage::caption() const
 {
     //% "Judges:"
     return qtTrId("board_judgelist");
 }
 
-QString TfrmJudgeList::judgeRow(const QString &code, const QString &name, const PageSettings &settings)
+QString JudgeListPage::judgeRow(const QString &code, const QString &name, const PageSettings &settings)
 {
     const QString shown = shownCode(code);
     QString row;
@@ -51,7 +51,7 @@ QString TfrmJudgeList::judgeRow(const QString &code, const QString &name, const 
     return row;
 }
 
-ListPage TfrmJudgeList::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+ListPage JudgeListPage::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                                 const PageSettings &settings)
 {
     if (!ScoreB)
@@ -70,7 +70,7 @@ ListPage TfrmJudgeList::compose(const std::optional<BoardRecord> &ScoreB, ListCu
     return {Page{QStringLiteral("## Write judge list to string files A-J .."), rows}, pageSize};
 }
 
-std::optional<Page> TfrmJudgeList::composePage()
+std::optional<Page> JudgeListPage::composePage()
 {
     return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

@@ -4,12 +4,12 @@
 
 class BoardRecord;
 
-class TfrmSynchro : public Board
+class SynchroPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmSynchro(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit SynchroPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

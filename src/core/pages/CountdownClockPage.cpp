@@ -1,21 +1,21 @@
-#include "CDClock.h"
+#include "CountdownClockPage.h"
 
 #include "ListRules.h"
 #include "RowRules.h"
 #include "base/SharedState.h"
 
-TfrmCDClock::TfrmCDClock(const BoardEnvironment &environment, QObject *parent)
+CountdownClockPage::CountdownClockPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::CDClock, environment, parent)
 {
 }
 
-QString TfrmCDClock::caption() const
+QString CountdownClockPage::caption() const
 {
     //% "Countdown Clock"
     return qtTrId("board_cdclock");
 }
 
-TfrmCDClock::Words TfrmCDClock::activeWords()
+CountdownClockPage::Words CountdownClockPage::activeWords()
 {
     //% "NEXT"
     const QString next = qtTrId("IDS_1001");
@@ -26,15 +26,15 @@ TfrmCDClock::Words TfrmCDClock::activeWords()
     return {next, event, nextInCaption};
 }
 
-QString TfrmCDClock::startTime(const QDateTime &ClockTime)
+QString CountdownClockPage::startTime(const QDateTime &ClockTime)
 {
     if (!ClockTime.isValid())
         return QStringLiteral("00:00");
     return ClockTime.time().toString(QStringLiteral("HH:mm"));
 }
 
-Page TfrmCDClock::compose(const QDateTime &ClockTime, const QString &ClockCaption, const Words &words,
-                          const PageSettings &settings)
+Page CountdownClockPage::compose(const QDateTime &ClockTime, const QString &ClockCaption, const Words &words,
+                                 const PageSettings &settings)
 {
     const bool smallFont = settings.DisplayFont == QLatin1String("5");
     const auto heading = [smallFont](const QString &word) { return smallFont ? ListRules::asciiUpper(word) : word; };
@@ -60,7 +60,7 @@ Page TfrmCDClock::compose(const QDateTime &ClockTime, const QString &ClockCaptio
     return page;
 }
 
-std::optional<Page> TfrmCDClock::composePage()
+std::optional<Page> CountdownClockPage::composePage()
 {
     return compose(state().ClockTime, state().ClockCaption, activeWords(), settings());
 }

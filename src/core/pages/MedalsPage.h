@@ -6,12 +6,12 @@
 class BoardRecord;
 class ListCursor;
 
-class TfrmMedals : public Board
+class MedalsPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMedals(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit MedalsPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

@@ -3,12 +3,12 @@
 #include "Board.h"
 #include "store/BoardRecord.h"
 
-class TfrmDual : public Board
+class DualPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmDual(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit DualPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

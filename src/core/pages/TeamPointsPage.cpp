@@ -1,4 +1,4 @@
-#include "TeamPoints.h"
+#include "TeamPointsPage.h"
 
 #include "RowRules.h"
 #include "store/BoardRecord.h"
@@ -7,18 +7,18 @@
 
 #include <QtGlobal>
 
-TfrmTeamPoints::TfrmTeamPoints(const BoardEnvironment &environment, QObject *parent)
+TeamPointsPage::TeamPointsPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::TeamPoints, environment, parent)
 {
 }
 
-QString TfrmTeamPoints::caption() const
+QString TeamPointsPage::caption() const
 {
     //% "Team Points"
     return qtTrId("board_teampoints");
 }
 
-QString TfrmTeamPoints::teamRow(const ListRow &entry, const PageSettings &settings)
+QString TeamPointsPage::teamRow(const ListRow &entry, const PageSettings &settings)
 {
     // Bounded first: converting a double beyond the integer range is undefined.
     const auto points = qint64(qBound(-1e15, entry.score(), 1e15));
@@ -27,7 +27,7 @@ QString TfrmTeamPoints::teamRow(const ListRow &entry, const PageSettings &settin
     return left + RowRules::spaces(settings.DisplayCharacters - int(left.size()) - int(code.size())) + code;
 }
 
-ListPage TfrmTeamPoints::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+ListPage TeamPointsPage::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                                  const PageSettings &settings)
 {
     constexpr int pageSize = 8;
@@ -43,7 +43,7 @@ ListPage TfrmTeamPoints::compose(const std::optional<BoardRecord> &ScoreB, ListC
     return {Page{QStringLiteral("## Write team points to string files A-J .."), rows}, pageSize};
 }
 
-std::optional<Page> TfrmTeamPoints::composePage()
+std::optional<Page> TeamPointsPage::composePage()
 {
     return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

@@ -6,17 +6,17 @@
 class BoardRecord;
 class ListCursor;
 
-class TfrmRanking : public Board
+class StartListPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmRanking(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit StartListPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 
-    // The next entries of the result list from the cursor on (4, or 3 pairs in synchro), each with
-    // its score row; the cursor ends after the last entry shown. Nothing without ScoreB's record.
+    // The next entries of the start list: a diver and team code, a synchro pair, or (8 to a page)
+    // one team per row; the cursor ends after the last entry shown. Nothing without ScoreB's record.
     static ListPage compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                             const PageSettings &settings);
 

@@ -1,4 +1,4 @@
-#include "Medals.h"
+#include "MedalsPage.h"
 
 #include "ListRules.h"
 #include "RowRules.h"
@@ -15,7 +15,7 @@ QStringList entryRows(const QString &name, const PageSettings &s)
     const QString space = QStringLiteral(" ");
     if (name == space || (name.isEmpty() && !s.SynchEvent))
         return {space};
-    const QString medal = TfrmMedals::heading(name);
+    const QString medal = MedalsPage::heading(name);
     if (!medal.isEmpty())
         return {medal};
     const int dc = s.DisplayCharacters;
@@ -29,18 +29,18 @@ QStringList entryRows(const QString &name, const PageSettings &s)
 
 } // namespace
 
-TfrmMedals::TfrmMedals(const BoardEnvironment &environment, QObject *parent)
+MedalsPage::MedalsPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Medals, environment, parent)
 {
 }
 
-QString TfrmMedals::caption() const
+QString MedalsPage::caption() const
 {
     //% "Medal Presentation"
     return qtTrId("board_medals");
 }
 
-QString TfrmMedals::heading(const QString &name)
+QString MedalsPage::heading(const QString &name)
 {
     // The recorder sends its headings in English or French; the board always shows them in French.
     const auto has = [&name](const char *word) { return name.contains(QLatin1String(word)); };
@@ -53,7 +53,7 @@ QString TfrmMedals::heading(const QString &name)
     return {};
 }
 
-ListPage TfrmMedals::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+ListPage MedalsPage::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                              const PageSettings &settings)
 {
     const int pageSize = settings.SynchEvent ? 6 : 8;
@@ -73,7 +73,7 @@ ListPage TfrmMedals::compose(const std::optional<BoardRecord> &ScoreB, ListCurso
     return {Page{QStringLiteral("## Write message to string files A-J .."), rows}, pageSize};
 }
 
-std::optional<Page> TfrmMedals::composePage()
+std::optional<Page> MedalsPage::composePage()
 {
     return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

@@ -1,4 +1,4 @@
-#include "Circuit3.h"
+#include "Circuit3Page.h"
 
 #include "DiveRecord.h"
 #include "RowRules.h"
@@ -39,18 +39,18 @@ QStringList stationRows(const BoardRecord &r, const PageSettings &s)
 
 } // namespace
 
-TfrmCircuit3::TfrmCircuit3(const BoardEnvironment &environment, QObject *parent)
+Circuit3Page::Circuit3Page(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Circuit3, environment, parent)
 {
 }
 
-QString TfrmCircuit3::caption() const
+QString Circuit3Page::caption() const
 {
     //% "3-Station Circuit"
     return qtTrId("board_circuit3");
 }
 
-Page TfrmCircuit3::compose(const BoardRecord &ScoreB, const std::optional<BoardRecord> &S3,
+Page Circuit3Page::compose(const BoardRecord &ScoreB, const std::optional<BoardRecord> &S3,
                            const std::optional<BoardRecord> &S2, const std::optional<BoardRecord> &S1,
                            const PageSettings &settings)
 {
@@ -62,7 +62,7 @@ Page TfrmCircuit3::compose(const BoardRecord &ScoreB, const std::optional<BoardR
     return Page{QStringLiteral("## Write string files A-J for 3-station circuit .."), rows};
 }
 
-std::optional<Page> TfrmCircuit3::composePage()
+std::optional<Page> Circuit3Page::composePage()
 {
     const std::optional<BoardRecord> ScoreB = DiveRecord::single(tables(), BoardTable::ScoreB);
     if (!ScoreB)

@@ -1,4 +1,4 @@
-#include "Individual.h"
+#include "IndividualPage.h"
 
 #include "RowRules.h"
 #include "store/BoardRecord.h"
@@ -81,25 +81,25 @@ QStringList scored(const BoardRecord &r, const QString &name, const PageSettings
 
 } // namespace
 
-Tfrmindividual::Tfrmindividual(const BoardEnvironment &environment, QObject *parent)
+IndividualPage::IndividualPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Individual, environment, parent)
 {
 }
 
-QString Tfrmindividual::caption() const
+QString IndividualPage::caption() const
 {
     //% "Individual events:"
     return qtTrId("board_individual");
 }
 
-QString Tfrmindividual::diverName(const BoardRecord &ScoreB, const PageSettings &settings)
+QString IndividualPage::diverName(const BoardRecord &ScoreB, const PageSettings &settings)
 {
     if (isTeamEvent(settings.CurrentTeamEvent))
         return upperCaseRule(teamName(ScoreB.text(Col::DiverA), settings.DisplayCharacters), settings);
     return shortName(ScoreB.text(Col::FirstNameA), ScoreB.text(Col::SurnameA), settings);
 }
 
-std::optional<Page> Tfrmindividual::compose(const BoardRecord &ScoreB, const PageSettings &settings)
+std::optional<Page> IndividualPage::compose(const BoardRecord &ScoreB, const PageSettings &settings)
 {
     if (ScoreB.text(Col::EStart).isEmpty())
         return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<Page> Tfrmindividual::compose(const BoardRecord &ScoreB, const Pag
                 beforeTheDive ? announced(ScoreB, name, settings) : scored(ScoreB, name, settings)};
 }
 
-std::optional<Page> Tfrmindividual::composePage()
+std::optional<Page> IndividualPage::composePage()
 {
     if (tables().recordCount(BoardTable::ScoreB) != 1)
         return std::nullopt;

@@ -6,12 +6,12 @@
 class BoardRecord;
 class ListCursor;
 
-class TfrmJudgeList : public Board
+class JudgeListPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmJudgeList(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit JudgeListPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

@@ -3,12 +3,12 @@
 #include "Board.h"
 #include "store/BoardRecord.h"
 
-class TfrmCircuit3 : public Board
+class Circuit3Page : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmCircuit3(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit Circuit3Page(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

@@ -1,4 +1,4 @@
-#include "StartList.h"
+#include "StartListPage.h"
 
 #include "ListRules.h"
 #include "RowRules.h"
@@ -36,18 +36,18 @@ QStringList individualEntry(const ListRow &entry, const PageSettings &s)
 
 } // namespace
 
-TfrmStartList::TfrmStartList(const BoardEnvironment &environment, QObject *parent)
+StartListPage::StartListPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::StartList, environment, parent)
 {
 }
 
-QString TfrmStartList::caption() const
+QString StartListPage::caption() const
 {
     //% "Start List"
     return qtTrId("board_startlist");
 }
 
-ListPage TfrmStartList::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
+ListPage StartListPage::compose(const std::optional<BoardRecord> &ScoreB, ListCursor &TempResult,
                                 const PageSettings &settings)
 {
     const bool teamEvent = isTeamEvent(settings.CurrentTeamEvent);
@@ -77,7 +77,7 @@ ListPage TfrmStartList::compose(const std::optional<BoardRecord> &ScoreB, ListCu
     return result;
 }
 
-std::optional<Page> TfrmStartList::composePage()
+std::optional<Page> StartListPage::composePage()
 {
     return compose(ListPage::soleScoreB(tables()), tables().tempResult(), settings()).publish(state());
 }

@@ -3,12 +3,12 @@
 #include "Board.h"
 #include "store/BoardRecord.h"
 
-class TfrmCircuit2 : public Board
+class Circuit2Page : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmCircuit2(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit Circuit2Page(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

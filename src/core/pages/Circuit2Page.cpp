@@ -1,4 +1,4 @@
-#include "Circuit2.h"
+#include "Circuit2Page.h"
 
 #include "DiveRecord.h"
 #include "RowRules.h"
@@ -7,18 +7,18 @@
 
 using namespace RowRules;
 
-TfrmCircuit2::TfrmCircuit2(const BoardEnvironment &environment, QObject *parent)
+Circuit2Page::Circuit2Page(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Circuit2, environment, parent)
 {
 }
 
-QString TfrmCircuit2::caption() const
+QString Circuit2Page::caption() const
 {
     //% "2-Station Circuit"
     return qtTrId("board_circuit2");
 }
 
-Page TfrmCircuit2::compose(const std::optional<BoardRecord> &S3, const std::optional<BoardRecord> &S2,
+Page Circuit2Page::compose(const std::optional<BoardRecord> &S3, const std::optional<BoardRecord> &S2,
                            const PageSettings &settings)
 {
     const int dc = settings.DisplayCharacters;
@@ -30,7 +30,7 @@ Page TfrmCircuit2::compose(const std::optional<BoardRecord> &S3, const std::opti
     return Page{QStringLiteral("## Write string files A-J for 2-station circuit .."), half(S3) + half(S2)};
 }
 
-std::optional<Page> TfrmCircuit2::composePage()
+std::optional<Page> Circuit2Page::composePage()
 {
     const std::optional<BoardRecord> ScoreB = DiveRecord::single(tables(), BoardTable::ScoreB);
     if (!ScoreB)

@@ -1,24 +1,24 @@
-#include "Blank.h"
+#include "BlankPage.h"
 
 #include "base/SharedState.h"
 
-TfrmBlank::TfrmBlank(const BoardEnvironment &environment, QObject *parent)
+BlankPage::BlankPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Blank, environment, parent)
 {
 }
 
-QString TfrmBlank::caption() const
+QString BlankPage::caption() const
 {
     //% "Blank ScoreBoard"
     return qtTrId("board_blank");
 }
 
-QChar TfrmBlank::textFileLabel() const
+QChar BlankPage::textFileLabel() const
 {
     return state().useLogo() ? QLatin1Char('C') : QLatin1Char('A');
 }
 
-std::optional<Page> TfrmBlank::compose(const PageSettings &settings)
+std::optional<Page> BlankPage::compose(const PageSettings &settings)
 {
     // Text file C shows the logo and reads no string file: there is nothing to write.
     if (settings.UseLogo)
@@ -29,7 +29,7 @@ std::optional<Page> TfrmBlank::compose(const PageSettings &settings)
     return page;
 }
 
-std::optional<Page> TfrmBlank::composePage()
+std::optional<Page> BlankPage::composePage()
 {
     return compose(settings());
 }

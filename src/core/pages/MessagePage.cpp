@@ -1,4 +1,4 @@
-#include "MsgBoard.h"
+#include "MessagePage.h"
 
 #include "RowRules.h"
 #include "store/BoardRecord.h"
@@ -19,18 +19,18 @@ void addEmptyRows(QStringList &rows, int count)
 
 } // namespace
 
-TfrmMsgBoard::TfrmMsgBoard(const BoardEnvironment &environment, QObject *parent)
+MessagePage::MessagePage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::MsgBoard, environment, parent)
 {
 }
 
-QString TfrmMsgBoard::caption() const
+QString MessagePage::caption() const
 {
     //% "Message"
     return qtTrId("board_msgboard");
 }
 
-Page TfrmMsgBoard::compose(const BoardRecord &ScoreB, const PageSettings &settings)
+Page MessagePage::compose(const BoardRecord &ScoreB, const PageSettings &settings)
 {
     // Truncated toward zero, so an odd spare row goes to the bottom.
     const int top = (settings.DisplayRows - messageCount) / 2;
@@ -43,7 +43,7 @@ Page TfrmMsgBoard::compose(const BoardRecord &ScoreB, const PageSettings &settin
     return page;
 }
 
-std::optional<Page> TfrmMsgBoard::composePage()
+std::optional<Page> MessagePage::composePage()
 {
     // Unlike the dive pages, no record count is checked: without a record the messages are empty.
     const std::optional<BoardRecord> ScoreB = tables().record(BoardTable::ScoreB);

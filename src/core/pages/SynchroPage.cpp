@@ -1,4 +1,4 @@
-#include "Synch.h"
+#include "SynchroPage.h"
 
 #include "DiveRecord.h"
 #include "RowRules.h"
@@ -54,18 +54,18 @@ QStringList scored(const BoardRecord &r, const PageSettings &s)
 
 } // namespace
 
-TfrmSynchro::TfrmSynchro(const BoardEnvironment &environment, QObject *parent)
+SynchroPage::SynchroPage(const BoardEnvironment &environment, QObject *parent)
     : Board(BoardId::Synchro, environment, parent)
 {
 }
 
-QString TfrmSynchro::caption() const
+QString SynchroPage::caption() const
 {
     //% "Synchro Events"
     return qtTrId("board_synchro");
 }
 
-Page TfrmSynchro::compose(const BoardRecord &ScoreB, const PageSettings &settings)
+Page SynchroPage::compose(const BoardRecord &ScoreB, const PageSettings &settings)
 {
     const int dc = settings.DisplayCharacters;
     const QStringList divers{
@@ -77,7 +77,7 @@ Page TfrmSynchro::compose(const BoardRecord &ScoreB, const PageSettings &setting
                 divers + (beforeTheDive ? announced(ScoreB, settings) : scored(ScoreB, settings))};
 }
 
-std::optional<Page> TfrmSynchro::composePage()
+std::optional<Page> SynchroPage::composePage()
 {
     const std::optional<BoardRecord> ScoreB = DiveRecord::single(tables(), BoardTable::ScoreB);
     if (!ScoreB)

@@ -7,12 +7,12 @@ class BoardRecord;
 class ListCursor;
 struct ListRow;
 
-class TfrmTeamPoints : public Board
+class TeamPointsPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmTeamPoints(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit TeamPointsPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
 

@@ -2,12 +2,12 @@
 
 #include "Board.h"
 
-class TfrmBlank : public Board
+class BlankPage : public Board
 {
     Q_OBJECT
 
 public:
-    explicit TfrmBlank(const BoardEnvironment &environment, QObject *parent = nullptr);
+    explicit BlankPage(const BoardEnvironment &environment, QObject *parent = nullptr);
 
     QString caption() const override;
     // The logo picture runs in text file C.

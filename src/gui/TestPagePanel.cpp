@@ -20,17 +20,17 @@ TestPagePanel::TestPagePanel(MainControls &controls, BusyFeedback &busy, QWidget
     // Built top to bottom in the panel's order.
     m_title = addHeading(true);
     m_fileA = addHeading(false);
-    m_clear = addLabel("LblClear", &TestPagePanel::LblClearClick);
-    m_message = addLabel("LblMessage", &TestPagePanel::LblMessageClick);
-    m_dive = addLabel("LblDive", &TestPagePanel::LblDiveClick);
-    m_synchro = addLabel("LblSynchro", &TestPagePanel::LblSynchroClick);
-    m_result = addLabel("LblResult", &TestPagePanel::LblResultClick);
-    m_blank = addLabel("LblBlankTest", &TestPagePanel::LblBlankTestClick);
-    m_all = addLabel("LblAll", &TestPagePanel::LblAllClick);
+    m_clear = addLabel("LblClear", TestPage::Clear);
+    m_message = addLabel("LblMessage", TestPage::Message);
+    m_dive = addLabel("LblDive", TestPage::Dive);
+    m_synchro = addLabel("LblSynchro", TestPage::Synchro);
+    m_result = addLabel("LblResult", TestPage::Result);
+    m_blank = addLabel("LblBlankTest", TestPage::BlankTest);
+    m_all = addLabel("LblAll", TestPage::All);
     m_fileB = addHeading(false);
-    m_countDown = addLabel("LblCountDownClock", &TestPagePanel::LblCountDownClockClick);
+    m_countDown = addLabel("LblCountDownClock", TestPage::NextEvent);
     m_fileC = addHeading(false);
-    m_logo = addLabel("LblLogo", &TestPagePanel::LblLogoClick);
+    m_logo = addLabel("LblLogo", TestPage::Logo);
     layout->addStretch();
 
     connect(&m_controls, &MainControls::changed, this, &TestPagePanel::refresh);
@@ -52,11 +52,14 @@ QLabel *TestPagePanel::addHeading(bool title)
     return heading;
 }
 
-ClickableLabel *TestPagePanel::addLabel(const char *name, void (TestPagePanel::*handler)())
+ClickableLabel *TestPagePanel::addLabel(const char *name, TestPage page)
 {
     auto *label = new ClickableLabel(QLatin1String(name), this);
     label->setIndent(4);
-    connect(label, &ClickableLabel::clicked, this, handler);
+    connect(label, &ClickableLabel::clicked, this, [this, page] {
+        m_controls.sendTestPage(page);
+        m_busy.afterAction();
+    });
     layout()->addWidget(label);
     return label;
 }
@@ -94,55 +97,4 @@ void TestPagePanel::retranslate()
 void TestPagePanel::refresh()
 {
     m_logo->setEnabled(m_controls.logoTestEnabled());
-}
-
-void TestPagePanel::send(void (TestPages::*click)())
-{
-    m_controls.testPage(click);
-    m_busy.afterAction();
-}
-
-void TestPagePanel::LblClearClick()
-{
-    send(&TestPages::LblClearClick);
-}
-
-void TestPagePanel::LblMessageClick()
-{
-    send(&TestPages::LblMessageClick);
-}
-
-void TestPagePanel::LblDiveClick()
-{
-    send(&TestPages::LblDiveClick);
-}
-
-void TestPagePanel::LblSynchroClick()
-{
-    send(&TestPages::LblSynchroClick);
-}
-
-void TestPagePanel::LblResultClick()
-{
-    send(&TestPages::LblResultClick);
-}
-
-void TestPagePanel::LblBlankTestClick()
-{
-    send(&TestPages::LblBlankTestClick);
-}
-
-void TestPagePanel::LblAllClick()
-{
-    send(&TestPages::LblAllClick);
-}
-
-void TestPagePanel::LblCountDownClockClick()
-{
-    send(&TestPages::LblCountDownClockClick);
-}
-
-void TestPagePanel::LblLogoClick()
-{
-    send(&TestPages::LblLogoClick);
 }

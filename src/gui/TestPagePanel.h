@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/TestPage.h"
+
 #include <QFrame>
 
 class BusyFeedback;
 class ClickableLabel;
 class MainControls;
 class QLabel;
-class TestPages;
 
 // The "Test Messages" panel (Panel1): each label sends a sample page, grouped under the text file
 // that shows it.
@@ -21,21 +22,10 @@ public:
     // "Show the logo" works only while the logo is in use.
     void refresh();
 
-private slots:
-    void LblClearClick();
-    void LblMessageClick();
-    void LblDiveClick();
-    void LblSynchroClick();
-    void LblResultClick();
-    void LblBlankTestClick();
-    void LblAllClick();
-    void LblCountDownClockClick();
-    void LblLogoClick();
-
 private:
-    ClickableLabel *addLabel(const char *name, void (TestPagePanel::*handler)());
+    // A click sends the page.
+    ClickableLabel *addLabel(const char *name, TestPage page);
     QLabel *addHeading(bool title);
-    void send(void (TestPages::*click)());
 
     MainControls &m_controls;
     BusyFeedback &m_busy;

@@ -31,7 +31,7 @@ void TestTestPagesDuringUpdates::recorderPageDuringTheBlankTest()
             taken += u'M';
     });
 
-    QCOMPARE(controls.testPage(&TestPages::LblBlankTestClick), QString());
+    QCOMPARE(controls.sendTestPage(TestPage::BlankTest), QString());
     QVERIFY(controls.testPages().blankTestPending());
     // Well within the test's two seconds.
     const qint64 pageMs = rig.goodPageMs(QStringLiteral("RECORDER"));

@@ -77,7 +77,7 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
     QCOMPARE(reported.at(0).at(0).toString(), error);
     QVERIFY(dm.outputQueue().isEmpty());
 
-    QCOMPARE(controls.testPage(&TestPages::LblDiveClick), QString());
+    QCOMPARE(controls.sendTestPage(TestPage::Dive), QString());
     QCOMPARE(dm.outputQueue().size(), 2); // the selection of text file A, then the page
     dm.DataModuleDestroy();
 }

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 using Kind = ConsoleCommand::Kind;
-using Sample = ConsoleCommand::Page;
+using Sample = TestPage;
 
 class TestConsole : public QObject
 {
@@ -125,7 +125,7 @@ void TestConsole::parse_data()
     row("half word: the control takes its first character", QStringLiteral("half ab"), Kind::Half, 0, false,
         QStringLiteral("ab"));
     row("half dollar: the control refuses it", QStringLiteral("half $"), Kind::Half, 0, false, QStringLiteral("$"));
-    row("test", QStringLiteral("test next"), Kind::Test, int(Sample::Next));
+    row("test", QStringLiteral("test next"), Kind::Test, int(Sample::NextEvent));
     row("host all", QStringLiteral("host ALL"), Kind::Host);
     row("scan", QStringLiteral("scan"), Kind::Scan);
 

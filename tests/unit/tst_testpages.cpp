@@ -39,8 +39,7 @@ private:
     std::unique_ptr<TestPages> m_pages;
 };
 
-using Click = void (TestPages::*)();
-Q_DECLARE_METATYPE(Click)
+Q_DECLARE_METATYPE(TestPage)
 
 static const QString selectA = QStringLiteral("## Select text file A .. | E.SLA");
 static const QString selectB = QStringLiteral("## Select text file B .. | E.SLB");
@@ -55,36 +54,36 @@ void TestTestPages::init()
 
 void TestTestPages::pagesQueueTheirSelectionThenTheirPage_data()
 {
-    QTest::addColumn<Click>("click");
+    QTest::addColumn<TestPage>("page");
     QTest::addColumn<QString>("textFile");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("row2");
 
-    QTest::newRow("message") << &TestPages::LblMessageClick << "A"
+    QTest::newRow("message") << TestPage::Message << "A"
                              << "## Write message to string files A-J .."
                              << "FFN";
-    QTest::newRow("dive") << &TestPages::LblDiveClick << "A"
+    QTest::newRow("dive") << TestPage::Dive << "A"
                           << "## Write dive to string files A-J .."
                           << "         USK";
-    QTest::newRow("synchro") << &TestPages::LblSynchroClick << "A"
+    QTest::newRow("synchro") << TestPage::Synchro << "A"
                              << "## Write synchro dive to string files A-J .."
                              << "S.BRACCINI  ";
-    QTest::newRow("result") << &TestPages::LblResultClick << "A"
+    QTest::newRow("result") << TestPage::Result << "A"
                             << "## Write result to string files A-J .."
                             << "GIRLS B 1M";
-    QTest::newRow("next event") << &TestPages::LblCountDownClockClick << "B"
+    QTest::newRow("next event") << TestPage::NextEvent << "B"
                                 << "## Write result to string files A-J .."
                                 << "PROCHAIN";
 }
 
 void TestTestPages::pagesQueueTheirSelectionThenTheirPage()
 {
-    QFETCH(Click, click);
+    QFETCH(TestPage, page);
     QFETCH(QString, textFile);
     QFETCH(QString, comment);
     QFETCH(QString, row2);
 
-    (m_pages.get()->*click)();
+    m_pages->send(page);
     QStringList queued = items();
     QCOMPARE(queued.size(), 2);
     QCOMPARE(queued.at(0), textFile == QStringLiteral("A") ? selectA : selectB);
@@ -94,7 +93,7 @@ void TestTestPages::pagesQueueTheirSelectionThenTheirPage()
 
     // With its text file already running, the page alone is queued.
     m_queue->clear();
-    (m_pages.get()->*click)();
+    m_pages->send(page);
     queued = items();
     QCOMPARE(queued.size(), 1);
     QVERIFY(queued.at(0).startsWith(comment));
@@ -103,7 +102,7 @@ void TestTestPages::pagesQueueTheirSelectionThenTheirPage()
 void TestTestPages::diveRowsAsLaidOut()
 {
     m_state->setCurrentTextFile(QStringLiteral("A"));
-    m_pages->LblDiveClick();
+    m_pages->send(TestPage::Dive);
     const QStringList rows = {
         QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"),  QStringLiteral(" 202 B    1M"),
         QStringLiteral("         1.6"), QStringLiteral("4+           "), QStringLiteral("3+       PTS"),
@@ -116,8 +115,8 @@ void TestTestPages::diveRowsAsLaidOut()
 void TestTestPages::nextEventThenMessageSelectsBThenA()
 {
     m_state->setCurrentTextFile(QStringLiteral("A"));
-    m_pages->LblCountDownClockClick();
-    m_pages->LblMessageClick();
+    m_pages->send(TestPage::NextEvent);
+    m_pages->send(TestPage::Message);
     const QStringList queued = items();
     QCOMPARE(queued.size(), 4);
     QCOMPARE(queued.at(0), selectB);
@@ -131,7 +130,7 @@ void TestTestPages::clearFollowsTheDisplaySize()
     m_state->setCurrentTextFile(QStringLiteral("A"));
     m_state->setDisplayRows(8);
     m_state->setDisplayCharacters(16);
-    m_pages->LblClearClick();
+    m_pages->send(TestPage::Clear);
     QCOMPARE(items(),
              QStringList{pageOf(QStringLiteral("## Write string files A-J full of spaces .."),
                                 QStringList(8, QString(16, u' ')))});
@@ -139,7 +138,7 @@ void TestTestPages::clearFollowsTheDisplaySize()
 
 void TestTestPages::allToAFromAFreshStart()
 {
-    m_pages->LblAllClick();
+    m_pages->send(TestPage::All);
     const QStringList queued = items();
     QCOMPARE(queued.size(), 6);
     QCOMPARE(queued.at(0), selectA);
@@ -172,7 +171,7 @@ void TestTestPages::logo()
 
     m_state->setUseLogo(useLogo);
     m_state->setCurrentTextFile(current);
-    m_pages->LblLogoClick();
+    m_pages->send(TestPage::Logo);
     QCOMPARE(items(), queued);
     QCOMPARE(m_state->currentTextFile(), queued.isEmpty() ? current : QStringLiteral("C"));
 }
@@ -181,7 +180,7 @@ void TestTestPages::blankTestEmptiesThePageLater()
 {
     m_state->setCurrentTextFile(QStringLiteral("A"));
     m_state->setDisplayCharacters(20); // the Xes stay ten whatever the width
-    m_pages->LblBlankTestClick();
+    m_pages->send(TestPage::BlankTest);
     const QString xes
         = pageOf(QStringLiteral("## Write Xes to string files A-J .."), QStringList(10, QStringLiteral("XXXXXXXXXX")));
     QCOMPARE(items(), QStringList{xes});
@@ -196,8 +195,8 @@ void TestTestPages::blankTestEmptiesThePageLater()
 void TestTestPages::blankTestEndsBeforeTheNextTestPage()
 {
     m_state->setCurrentTextFile(QStringLiteral("A"));
-    m_pages->LblBlankTestClick();
-    m_pages->LblCountDownClockClick();
+    m_pages->send(TestPage::BlankTest);
+    m_pages->send(TestPage::NextEvent);
     QVERIFY(!m_pages->blankTestPending());
     const QStringList queued = items();
     QCOMPARE(queued.size(), 4);

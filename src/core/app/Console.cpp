@@ -13,7 +13,6 @@ using namespace ConsoleReply;
 namespace {
 
 using Kind = ConsoleCommand::Kind;
-using Sample = ConsoleCommand::Page;
 
 QString styleText(int index)
 {
@@ -368,54 +367,43 @@ QString Console::logo(bool on)
     return joined(reply, qtTrId("IDS_4728").arg(queuedSince(queue)));
 }
 
-QString Console::runTest(Sample page)
+QString Console::runTest(TestPage page)
 {
-    using Click = void (TestPages::*)();
-    Click click = nullptr;
     QString subject;
     switch (page) {
-    case Sample::Clear:
-        click = &TestPages::LblClearClick;
+    case TestPage::Clear:
         //% "Clear the display"
         subject = qtTrId("IDS_3532");
         break;
-    case Sample::Message:
-        click = &TestPages::LblMessageClick;
+    case TestPage::Message:
         //% "Send a message"
         subject = qtTrId("IDS_3533");
         break;
-    case Sample::Dive:
-        click = &TestPages::LblDiveClick;
+    case TestPage::Dive:
         //% "Send individual dive"
         subject = qtTrId("IDS_3534");
         break;
-    case Sample::Synchro:
-        click = &TestPages::LblSynchroClick;
+    case TestPage::Synchro:
         //% "Send synchro dive"
         subject = qtTrId("IDS_3535");
         break;
-    case Sample::Result:
-        click = &TestPages::LblResultClick;
+    case TestPage::Result:
         //% "Send result"
         subject = qtTrId("IDS_3536");
         break;
-    case Sample::Blank:
-        click = &TestPages::LblBlankTestClick;
+    case TestPage::BlankTest:
         //% "Blank test"
         subject = qtTrId("IDS_3537");
         break;
-    case Sample::All:
-        click = &TestPages::LblAllClick;
+    case TestPage::All:
         //% "Send All to A"
         subject = qtTrId("IDS_3538");
         break;
-    case Sample::Next:
-        click = &TestPages::LblCountDownClockClick;
+    case TestPage::NextEvent:
         //% "Send next event"
         subject = qtTrId("IDS_3540");
         break;
-    case Sample::Logo:
-        click = &TestPages::LblLogoClick;
+    case TestPage::Logo:
         //% "Show the logo"
         subject = qtTrId("IDS_3542");
         if (!m_controls.logoTestEnabled()) {
@@ -425,14 +413,14 @@ QString Console::runTest(Sample page)
         break;
     }
     const qsizetype before = m_dm.outputQueue().size();
-    if (const QString failure = m_controls.testPage(click); !failure.isEmpty())
+    if (const QString failure = m_controls.sendTestPage(page); !failure.isEmpty())
         return error(line(subject, failure));
-    if (page == Sample::Logo && m_dm.outputQueue().size() == before) {
+    if (page == TestPage::Logo && m_dm.outputQueue().size() == before) {
         //% "text file C is shown already; nothing queued"
         return line(subject, qtTrId("IDS_4730"));
     }
     const QString reply = line(subject, queuedSince(before));
-    if (page != Sample::Blank)
+    if (page != TestPage::BlankTest)
         return reply;
     //% "the empty page follows in %1 s"
     return joined(reply, qtTrId("IDS_4733").arg(TestPages::BlankTestMs / 1000));

@@ -47,7 +47,7 @@ private:
     QString number(ConsoleCommand::Kind kind, int value);
     QString half(const QString &text);
     QString logo(bool on);
-    QString runTest(ConsoleCommand::Page page);
+    QString runTest(TestPage page);
     QString follow(const QString &host);
     QString language();
     QString showScoreboard();

@@ -7,7 +7,6 @@
 namespace {
 
 using Kind = ConsoleCommand::Kind;
-using Page = ConsoleCommand::Page;
 
 enum class Argument { None, Number, OnOff, Port, Text, TestPage, Host, OptionalAddress };
 
@@ -66,16 +65,16 @@ const std::array<Grammar, 22> grammar = {{
     {"quit", Kind::Quit, Argument::None, QT_TRID_NOOP("IDS_4671")},
 }};
 
-const std::array<std::pair<const char *, Page>, 9> pages = {{
-    {"clear", Page::Clear},
-    {"message", Page::Message},
-    {"dive", Page::Dive},
-    {"synchro", Page::Synchro},
-    {"result", Page::Result},
-    {"blank", Page::Blank},
-    {"all", Page::All},
-    {"next", Page::Next},
-    {"logo", Page::Logo},
+const std::array<std::pair<const char *, TestPage>, 9> pages = {{
+    {"clear", TestPage::Clear},
+    {"message", TestPage::Message},
+    {"dive", TestPage::Dive},
+    {"synchro", TestPage::Synchro},
+    {"result", TestPage::Result},
+    {"blank", TestPage::BlankTest},
+    {"all", TestPage::All},
+    {"next", TestPage::NextEvent},
+    {"logo", TestPage::Logo},
 }};
 
 ConsoleCommand failed(const QString &error)

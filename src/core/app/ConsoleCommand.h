@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,13 +36,11 @@ struct ConsoleCommand
         Quit,
     };
 
-    enum class Page { Clear, Message, Dive, Synchro, Result, Blank, All, Next, Logo };
-
     Kind kind = Kind::None;
     // brightness level, style, interval, memory, text file pauses, rows, characters; port: 0 wifi, 1 wired
     int number = 0;
     bool on = false;
-    Page page = Page::Clear;
+    TestPage page = TestPage::Clear;
     QString
         text; // the half sign as typed; the host name, empty for all hosts; the scan's address, empty for BroadcastIP
     QString error; // why the line is not a command, naming what was typed; empty when it is one

@@ -85,9 +85,9 @@ QString MainControls::setBrightness(int level)
     return run([this, level] { m_brightness.setIndex(level); });
 }
 
-QString MainControls::testPage(void (TestPages::*click)())
+QString MainControls::sendTestPage(TestPage page)
 {
-    return run([this, click] { (m_testPages.*click)(); });
+    return run([this, page] { m_testPages.send(page); });
 }
 
 QString MainControls::SpTBXItemLanguageClick()

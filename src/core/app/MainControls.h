@@ -37,8 +37,8 @@ public:
     QString setStyle(int index);
     QString DisplayTBItemClick();
     QString setBrightness(int level);
-    // One of the TestPages labels, e.g. &TestPages::LblDiveClick.
-    QString testPage(void (TestPages::*click)());
+    // One of the "Test Messages" panel's pages.
+    QString sendTestPage(TestPage page);
     // The language toggle: English <-> French, the Help button's manual with it, every part re-captioned.
     QString SpTBXItemLanguageClick();
     // A board window asks for its page again.

@@ -60,38 +60,46 @@ void TestPages::writePage(QChar textFile, const QStringList &rows, const QString
     m_pageWriter.WriteStringFiles(comment, rows);
 }
 
-void TestPages::LblClearClick()
+void TestPages::send(TestPage page)
+{
+    switch (page) {
+    case TestPage::Clear:
+        clear();
+        break;
+    case TestPage::Message:
+        writePage(u'A', rowsOf(messageRows), QStringLiteral("## Write message to string files A-J .."));
+        break;
+    case TestPage::Dive:
+        writePage(u'A', rowsOf(diveRows), QStringLiteral("## Write dive to string files A-J .."));
+        break;
+    case TestPage::Synchro:
+        writePage(u'A', rowsOf(synchroRows), QStringLiteral("## Write synchro dive to string files A-J .."));
+        break;
+    case TestPage::Result:
+        writePage(u'A', rowsOf(resultRows), QStringLiteral("## Write result to string files A-J .."));
+        break;
+    case TestPage::BlankTest:
+        blankTest();
+        break;
+    case TestPage::All:
+        all();
+        break;
+    case TestPage::NextEvent:
+        writePage(u'B', rowsOf(nextEventRows), QStringLiteral("## Write result to string files A-J .."));
+        break;
+    case TestPage::Logo:
+        logo();
+        break;
+    }
+}
+
+void TestPages::clear()
 {
     const QStringList rows(qMax(0, m_state.displayRows()), QString(qMax(0, m_state.displayCharacters()), u' '));
     writePage(u'A', rows, QStringLiteral("## Write string files A-J full of spaces .."));
 }
 
-void TestPages::LblMessageClick()
-{
-    writePage(u'A', rowsOf(messageRows), QStringLiteral("## Write message to string files A-J .."));
-}
-
-void TestPages::LblDiveClick()
-{
-    writePage(u'A', rowsOf(diveRows), QStringLiteral("## Write dive to string files A-J .."));
-}
-
-void TestPages::LblSynchroClick()
-{
-    writePage(u'A', rowsOf(synchroRows), QStringLiteral("## Write synchro dive to string files A-J .."));
-}
-
-void TestPages::LblResultClick()
-{
-    writePage(u'A', rowsOf(resultRows), QStringLiteral("## Write result to string files A-J .."));
-}
-
-void TestPages::LblCountDownClockClick()
-{
-    writePage(u'B', rowsOf(nextEventRows), QStringLiteral("## Write result to string files A-J .."));
-}
-
-void TestPages::LblBlankTestClick()
+void TestPages::blankTest()
 {
     writePage(u'A', QStringList(10, QStringLiteral("XXXXXXXXXX")),
               QStringLiteral("## Write Xes to string files A-J .."));
@@ -112,16 +120,13 @@ void TestPages::writeEmptyPage()
     m_pageWriter.WriteStringFiles(QStringLiteral("## Write empty string files A-J .."), QStringList(10, QString()));
 }
 
-void TestPages::LblAllClick()
+void TestPages::all()
 {
-    LblClearClick();
-    LblMessageClick();
-    LblDiveClick();
-    LblSynchroClick();
-    LblResultClick();
+    for (TestPage page : {TestPage::Clear, TestPage::Message, TestPage::Dive, TestPage::Synchro, TestPage::Result})
+        send(page);
 }
 
-void TestPages::LblLogoClick()
+void TestPages::logo()
 {
     if (!m_state.useLogo() || m_state.currentTextFile() == QStringLiteral("C"))
         return;

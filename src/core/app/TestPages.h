@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPage.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -19,21 +21,17 @@ public:
 
     TestPages(SharedState &state, PageWriter &pageWriter, QObject *parent = nullptr);
 
-    void LblClearClick();
-    void LblMessageClick();
-    void LblDiveClick();
-    void LblSynchroClick();
-    void LblResultClick();
-    void LblBlankTestClick();
-    void LblAllClick();
-    void LblCountDownClockClick();
-    void LblLogoClick();
+    void send(TestPage page);
 
     bool blankTestPending() const { return m_blankEnd.isActive(); }
     // A blank test still waiting for its empty page gets it now, so it never erases a later page.
     void finishBlankTest();
 
 private:
+    void clear();
+    void blankTest();
+    void all();
+    void logo();
     void writePage(QChar textFile, const QStringList &rows, const QString &comment);
     void writeEmptyPage();
 

@@ -182,14 +182,14 @@ int main(int argc, char *argv[])
     std::unique_ptr<Windows> windows;
     std::unique_ptr<Console> console;
     if (withWindows) {
-        windows = std::make_unique<Windows>(dm, controls); // the main window runs FormCreate
+        windows = std::make_unique<Windows>(dm, controls); // the main window applies the stored settings
         // The "Live view" box ticks itself and stops the view when the operator unticks it.
         windows->main().liveView().adopt(liveView);
     } else {
-        controls.FormCreate();
+        controls.applyStoredSettings();
     }
     if (line.initialise)
-        controls.SpTBXInitialiseClick();
+        controls.initialiseSign();
     for (const QString &text : startBanner(dm))
         printReport(text);
     if (windows) {

@@ -112,12 +112,13 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     layout->addWidget(m_status);
     setCentralWidget(central);
 
-    connect(m_toolbar->SpTBXItemQuit, &QToolButton::clicked, this, &TfrmMain::ExitItemClick);
-    connect(m_toolbar->SpTBXItemInitialise, &QToolButton::clicked, this, &TfrmMain::SpTBXInitialiseClick);
-    connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::DisplayTBItemClick);
-    connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::TBXItemHostsClick);
-    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, this, &TfrmMain::SpTBXItemLanguageClick);
-    connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::HelpTBItemClick);
+    connect(m_toolbar->SpTBXItemQuit, &QToolButton::clicked, this, &TfrmMain::close);
+    connect(m_toolbar->SpTBXItemInitialise, &QToolButton::clicked, this, &TfrmMain::initialiseSign);
+    connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::showScoreboard);
+    connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::hostsRequested);
+    // The core's toggle re-captions every window through Localisation::languageChanged.
+    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &controls, &MainControls::toggleLanguage);
+    connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::openHelp);
     m_boardsMenu = new BoardsMenu(dm.boards(), this);
     m_toolbar->SpTBXItemBoards->setMenu(m_boardsMenu);
     connect(m_boardsMenu, &BoardsMenu::boardChosen, this, &TfrmMain::openBoard);
@@ -140,11 +141,13 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
         retranslate();
         showTitle();
         // Re-captioning gives the address labels their design captions back.
-        ShowIPAddresses();
+        showAddresses();
     });
 
     retranslate();
-    FormCreate();
+    showTitle();
+    m_controls.applyStoredSettings();
+    showState();
     resize(FormWidth + MirrorWidth, FormHeight + ErrorPanelHeight + m_status->sizeHint().height());
     centre();
     orderTabs();
@@ -196,7 +199,7 @@ QWidget *TfrmMain::buildLeftColumn()
     layout->setSpacing(4);
 
     RgpStyle = radioGroup("RgpStyle", m_style, StyleChoice::ItemCount);
-    connect(m_style, &QButtonGroup::idClicked, this, &TfrmMain::RgpStyleClick);
+    connect(m_style, &QButtonGroup::idClicked, &m_controls, &MainControls::setStyle);
     layout->addWidget(RgpStyle);
 
     RgPort = new QGroupBox;
@@ -216,7 +219,7 @@ QWidget *TfrmMain::buildLeftColumn()
         port->addWidget(i == 0 ? LblWifiIP : LblWiredIP, i, 1);
     }
     port->addWidget(LblLocalIP, 2, 0, 1, 2);
-    connect(m_port, &QButtonGroup::idClicked, this, &TfrmMain::RgPortClick);
+    connect(m_port, &QButtonGroup::idClicked, &m_controls, &MainControls::setPortIndex);
     layout->addWidget(RgPort);
 
     auto *half = new QHBoxLayout;
@@ -225,7 +228,7 @@ QWidget *TfrmMain::buildLeftColumn()
     EdtHalf->setObjectName(QStringLiteral("EdtHalf"));
     EdtHalf->setFixedWidth(36);
     EdtHalf->installEventFilter(this);
-    connect(EdtHalf, &QLineEdit::textEdited, this, &TfrmMain::EdtHalfChange);
+    connect(EdtHalf, &QLineEdit::textEdited, &m_controls, &MainControls::editHalf);
     half->addWidget(m_halfLabel);
     half->addWidget(EdtHalf);
     half->addStretch();
@@ -233,10 +236,10 @@ QWidget *TfrmMain::buildLeftColumn()
 
     CbLogo = new QCheckBox;
     CbLogo->setObjectName(QStringLiteral("CbLogo"));
-    connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::CbLogoClick);
+    connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::setUseLogo);
     CbUseLED = new QCheckBox;
     CbUseLED->setObjectName(QStringLiteral("CbUseLED"));
-    connect(CbUseLED, &QCheckBox::clicked, this, &TfrmMain::CbUseLEDClick);
+    connect(CbUseLED, &QCheckBox::clicked, &m_controls, &MainControls::setUseDisplay);
     layout->addWidget(CbLogo);
     layout->addWidget(CbUseLED);
 
@@ -245,9 +248,9 @@ QWidget *TfrmMain::buildLeftColumn()
     SeInterval = spinEdit("SeInterval", MainControls::IntervalMin, MainControls::IntervalMax, 50);
     SeMemory = spinEdit("SeMemory", MainControls::MemoryMin, MainControls::MemoryMax, 1);
     SeTextFile = spinEdit("SeTextFile", MainControls::TextFileMin, MainControls::TextFileMax, 1);
-    connect(SeInterval, &QSpinBox::valueChanged, this, &TfrmMain::SeIntervalChange);
-    connect(SeMemory, &QSpinBox::valueChanged, this, &TfrmMain::SeMemoryChange);
-    connect(SeTextFile, &QSpinBox::valueChanged, this, &TfrmMain::SeTextFileChange);
+    connect(SeInterval, &QSpinBox::valueChanged, &m_controls, &MainControls::applyInterval);
+    connect(SeMemory, &QSpinBox::valueChanged, &m_controls, &MainControls::applyMemory);
+    connect(SeTextFile, &QSpinBox::valueChanged, &m_controls, &MainControls::applyTextFile);
     m_intervalLabel = label();
     m_memoryLabel = label();
     m_textFileLabel = label();
@@ -268,10 +271,10 @@ QWidget *TfrmMain::buildLeftColumn()
 
     CbLogging = new QCheckBox;
     CbLogging->setObjectName(QStringLiteral("CbLogging"));
-    connect(CbLogging, &QCheckBox::clicked, this, &TfrmMain::CbLoggingClick);
+    connect(CbLogging, &QCheckBox::clicked, &m_controls, &MainControls::setLogging);
     LblShowLog = new ClickableLabel(QStringLiteral("LblShowLog"));
     LblShowLog->setStyleSheet(QStringLiteral("color: #0000ee; text-decoration: underline;"));
-    connect(LblShowLog, &ClickableLabel::clicked, this, &TfrmMain::LblShowLogClick);
+    connect(LblShowLog, &ClickableLabel::clicked, this, &TfrmMain::openLogFolder);
     layout->addWidget(CbLogging);
     layout->addWidget(LblShowLog);
     layout->addStretch();
@@ -286,7 +289,7 @@ QWidget *TfrmMain::buildMiddleColumn()
     layout->setSpacing(4);
 
     RgBrightness = radioGroup("RgBrightness", m_brightness, Brightness::Levels);
-    connect(m_brightness, &QButtonGroup::idClicked, this, &TfrmMain::RgBrightnessClick);
+    connect(m_brightness, &QButtonGroup::idClicked, this, &TfrmMain::setBrightness);
     layout->addWidget(RgBrightness);
 
     RgFont = radioGroup("RgFont", m_font, 2);
@@ -302,8 +305,8 @@ QWidget *TfrmMain::buildMiddleColumn()
     // No bounds: whatever the operator types is copied as it is.
     SeRows = spinEdit("SeRows", INT_MIN, INT_MAX, 1);
     SeChars = spinEdit("SeChars", INT_MIN, INT_MAX, 1);
-    connect(SeRows, &QSpinBox::valueChanged, this, &TfrmMain::SeRowsChange);
-    connect(SeChars, &QSpinBox::valueChanged, this, &TfrmMain::SeCharsChange);
+    connect(SeRows, &QSpinBox::valueChanged, &m_controls, &MainControls::applyRows);
+    connect(SeChars, &QSpinBox::valueChanged, &m_controls, &MainControls::applyChars);
     size->addWidget(m_rowsLabel, 0, 0);
     size->addWidget(SeRows, 0, 1);
     size->addWidget(m_charsLabel, 1, 0);
@@ -419,7 +422,7 @@ void TfrmMain::retranslate()
     CbLogging->setText(qtTrId("IDS_3518"));
     //% "Open Log folder"
     LblShowLog->setText(qtTrId("IDS_3519"));
-    // The address labels' design captions, until ShowIPAddresses fills them.
+    // The address labels' design captions, until showAddresses fills them.
     LblWifiIP->setText(QStringLiteral("-"));
     LblWiredIP->setText(QStringLiteral("-"));
     //% "Local IP : "
@@ -430,13 +433,6 @@ void TfrmMain::retranslate()
     m_status->retranslate();
     m_mirror->retranslate();
     m_boardsMenu->retranslate();
-}
-
-void TfrmMain::FormCreate()
-{
-    showTitle();
-    m_controls.FormCreate();
-    showState();
 }
 
 void TfrmMain::showTitle()
@@ -454,7 +450,7 @@ void TfrmMain::showEvent(QShowEvent *event)
         if (QAbstractButton *style = m_style->checkedButton())
             style->setFocus(Qt::OtherFocusReason);
     }
-    FormShow();
+    showAddresses();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -475,12 +471,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         m_exitQuestion = m_confirmation->box();
 }
 
-void TfrmMain::FormShow()
-{
-    ShowIPAddresses();
-}
-
-void TfrmMain::ShowIPAddresses()
+void TfrmMain::showAddresses()
 {
     const SharedState &s = m_dm.state();
     LblWifiIP->setText(s.WifiIP);
@@ -514,13 +505,8 @@ void TfrmMain::showState()
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == EdtHalf && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
-        EdtHalfEnter();
+        selectHalf();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::ExitItemClick()
-{
-    close();
 }
 
 bool TfrmMain::pageOnSign() const
@@ -536,10 +522,10 @@ bool TfrmMain::pageOnSign() const
     return false;
 }
 
-void TfrmMain::SpTBXInitialiseClick()
+void TfrmMain::initialiseSign()
 {
     const auto initialise = [this] {
-        m_controls.SpTBXInitialiseClick();
+        m_controls.initialiseSign();
         m_busy->afterAction(true);
     };
     if (!pageOnSign()) {
@@ -555,9 +541,9 @@ void TfrmMain::SpTBXInitialiseClick()
     m_confirmation->ask(question, details, qtTrId("IDS_3521"), initialise);
 }
 
-void TfrmMain::DisplayTBItemClick()
+void TfrmMain::showScoreboard()
 {
-    m_controls.DisplayTBItemClick();
+    m_controls.showScoreboard();
     if (Board *board = m_dm.styleChoice().boardForStyle(m_dm.state().boardStyle()); board && board->isOpen())
         emit boardRequested(*board);
 }
@@ -569,80 +555,29 @@ void TfrmMain::openBoard(Board &board)
         emit boardRequested(board);
 }
 
-void TfrmMain::TBXItemHostsClick()
-{
-    emit hostsRequested();
-}
-
-void TfrmMain::SpTBXItemLanguageClick()
-{
-    // The core's toggle re-captions every window through Localisation::languageChanged.
-    m_controls.SpTBXItemLanguageClick();
-}
-
-void TfrmMain::HelpTBItemClick()
+void TfrmMain::openHelp()
 {
     //% "Help"
     ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().HelpProgram);
 }
 
-void TfrmMain::RgpStyleClick(int index)
-{
-    m_controls.setStyle(index);
-}
-
-void TfrmMain::RgBrightnessClick(int level)
+void TfrmMain::setBrightness(int level)
 {
     m_controls.setBrightness(level);
     m_busy->afterAction();
 }
 
-void TfrmMain::RgPortClick(int index)
-{
-    m_controls.setPortIndex(index);
-}
-
-void TfrmMain::EdtHalfChange(const QString &text)
-{
-    m_controls.EdtHalfChange(text);
-}
-
-void TfrmMain::EdtHalfEnter()
+void TfrmMain::selectHalf()
 {
     // After the click has placed the cursor, so typing replaces the whole sign.
     QTimer::singleShot(0, EdtHalf, &QLineEdit::selectAll);
 }
 
-void TfrmMain::SeRowsChange(int rows)
-{
-    m_controls.SeRowsChange(rows);
-}
-
-void TfrmMain::SeCharsChange(int characters)
-{
-    m_controls.SeCharsChange(characters);
-}
-
-void TfrmMain::SeIntervalChange(int ms)
-{
-    m_controls.SeIntervalChange(ms);
-}
-
-void TfrmMain::SeMemoryChange(int ticks)
-{
-    m_controls.SeMemoryChange(ticks);
-}
-
-void TfrmMain::SeTextFileChange(int ticks)
-{
-    m_controls.SeTextFileChange(ticks);
-}
-
-void TfrmMain::CbLogoClick(bool checked)
+void TfrmMain::setUseLogo(bool checked)
 {
     const bool initialised = m_dm.state().LogoInitialised;
     const auto apply = [this, checked, initialised] {
-        m_controls.CbLogoClick(checked);
+        m_controls.setUseLogo(checked);
         if (!initialised && m_dm.state().LogoInitialised)
             m_busy->afterAction(true);
     };
@@ -661,17 +596,7 @@ void TfrmMain::CbLogoClick(bool checked)
     });
 }
 
-void TfrmMain::CbUseLEDClick(bool checked)
-{
-    m_controls.CbUseLEDClick(checked);
-}
-
-void TfrmMain::CbLoggingClick(bool checked)
-{
-    m_controls.CbLoggingClick(checked);
-}
-
-void TfrmMain::LblShowLogClick()
+void TfrmMain::openLogFolder()
 {
     //% "Open Log folder"
     ShellOpen::open(m_dm.errors(), qtTrId("IDS_3519"), m_dm.state().DataFolder + QStringLiteral("Logs"));

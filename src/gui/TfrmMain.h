@@ -37,7 +37,8 @@ public:
     // The sign mirror's column beside them, at the size the window opens with.
     static constexpr int MirrorWidth = 400;
 
-    TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr); // runs FormCreate; created hidden
+    // Puts the stored settings into the controls; created hidden.
+    TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr);
 
     LiveViewPanel &liveView() const { return *m_liveView; }
 
@@ -45,7 +46,7 @@ public:
     Confirmation &confirmation() const { return *m_confirmation; }
 
 signals:
-    void hostsRequested(); // TBXItemHostsClick: the assembly shows TfrmHosts modally
+    void hostsRequested(); // the Hosts button: the assembly shows TfrmHosts modally
     // The operator asked for this board (the Scoreboard button, the Boards menu): its window comes to the front.
     void boardRequested(Board &board);
 
@@ -55,33 +56,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
-    void ExitItemClick();
-    void SpTBXInitialiseClick();
-    void DisplayTBItemClick();
-    void TBXItemHostsClick();
-    void SpTBXItemLanguageClick();
-    void HelpTBItemClick();
-    void RgpStyleClick(int index);
-    void RgBrightnessClick(int level);
-    void RgPortClick(int index);
-    void EdtHalfChange(const QString &text);
-    void EdtHalfEnter();
-    void SeRowsChange(int rows);
-    void SeCharsChange(int characters);
-    void SeIntervalChange(int ms);
-    void SeMemoryChange(int ticks);
-    void SeTextFileChange(int ticks);
-    void CbLogoClick(bool checked);
-    void CbUseLEDClick(bool checked);
-    void CbLoggingClick(bool checked);
-    void LblShowLogClick();
-
 private:
-    void FormCreate();
-    void FormShow();
+    // The controls whose use asks first or shows the sign's progress; the others call MainControls directly.
+    void initialiseSign();
+    void setUseLogo(bool checked);
+    void setBrightness(int level);
+    // The Scoreboard button: the style's board window comes to the front.
+    void showScoreboard();
+    void openHelp();
+    void openLogFolder();
+    // Entering the half-character edit selects its sign, so typing replaces it.
+    void selectHalf();
     void showTitle();
-    void ShowIPAddresses();
+    void showAddresses();
     void retranslate();
     // The Boards menu's choice.
     void openBoard(Board &board);

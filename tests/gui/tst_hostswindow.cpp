@@ -53,7 +53,7 @@ void TestHostsWindow::init()
     m_dm = std::make_unique<TDM>(options);
     m_dm->DataModuleCreate();
     m_controls = std::make_unique<MainControls>(*m_dm);
-    m_controls->FormCreate();
+    m_controls->applyStoredSettings();
     m_window = std::make_unique<TfrmHosts>(*m_dm);
 }
 
@@ -158,9 +158,9 @@ void TestHostsWindow::textsInBothLanguages()
     };
     m_window->show();
     QCOMPARE(text(), english);
-    QCOMPARE(m_controls->SpTBXItemLanguageClick(), QString());
+    QCOMPARE(m_controls->toggleLanguage(), QString());
     QCOMPARE(text(), french); // re-captioned while open
-    QCOMPARE(m_controls->SpTBXItemLanguageClick(), QString());
+    QCOMPARE(m_controls->toggleLanguage(), QString());
     QCOMPARE(text(), english);
 }
 

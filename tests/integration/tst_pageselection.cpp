@@ -430,7 +430,7 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     m_state->setCurrentTextFile("A");
     m_state->BoardTop = 50;
     m_state->BoardLeft = 60;
-    m_style->DisplayTBItemClick();
+    m_style->showScoreboard();
     Board &individual = *m_boards->board(BoardId::Individual);
     QVERIFY(individual.isOpen());
     QCOMPARE(individual.top(), 50);
@@ -439,18 +439,18 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
 
     // Already open: only moved and brought forward.
     m_state->BoardTop = 70;
-    m_style->DisplayTBItemClick();
+    m_style->showScoreboard();
     QCOMPARE(individual.top(), 70);
     QCOMPARE(m_events, QStringList{"open Individual"});
 
     // A style entered by an update (4) has no board of its own here.
     m_state->setBoardStyle(BoardStyle::DualEventsFromUpdate);
-    m_style->DisplayTBItemClick();
+    m_style->showScoreboard();
     QCOMPARE(openBoards(), QStringList{"Individual"});
 
     m_state->setBoardStyle(BoardStyle::OneEvent);
     m_state->SynchEvent = true;
-    m_style->DisplayTBItemClick();
+    m_style->showScoreboard();
     QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));
 }
 

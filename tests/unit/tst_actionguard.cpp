@@ -71,7 +71,7 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
     dm.state().setUseLogo(true);
     QVERIFY(QDir().mkpath(dm.state().DataFolder + QStringLiteral("Logo.img"))); // a folder: unreadable
 
-    const QString error = controls.SpTBXInitialiseClick();
+    const QString error = controls.initialiseSign();
     QVERIFY(error.contains(QStringLiteral("Logo.img")));
     QCOMPARE(reported.size(), 1);
     QCOMPARE(reported.at(0).at(0).toString(), error);

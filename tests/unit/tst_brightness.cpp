@@ -135,7 +135,7 @@ void TestBrightness::laterInitialisationUsesTheNewColour()
 
     m_brightness->setIndex(5);
     m_queue->clear();
-    initialisation.SpTBXInitialiseClick();
+    initialisation.initialiseSign();
     const QStringList textFiles = queueItems(m_queue->items()).filter(QStringLiteral("## Write text file"));
     QCOMPARE(textFiles.size(), 2);
     for (const QString &item : textFiles)

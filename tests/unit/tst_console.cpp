@@ -77,7 +77,7 @@ void TestConsole::open(Session &s, const QByteArray &settings)
     s.dm = std::make_unique<TDM>(o);
     s.dm->DataModuleCreate();
     s.controls = std::make_unique<MainControls>(*s.dm);
-    s.controls->FormCreate();
+    s.controls->applyStoredSettings();
     s.console = std::make_unique<Console>(*s.dm, *s.controls);
     s.console->setOutput([&s](const QString &line) { s.replies.append(line); });
 }
@@ -353,9 +353,9 @@ void TestConsole::theWindowRefusesWhatTheConsoleRefuses()
     Session s;
     open(s, "Language=1\n");
     QSignalSpy reported(&s.dm->errors(), &ErrorReport::reported);
-    s.controls->SeIntervalChange(50);
-    s.controls->SeMemoryChange(25);
-    s.controls->EdtHalfChange(QStringLiteral("~b"));
+    s.controls->applyInterval(50);
+    s.controls->applyMemory(25);
+    s.controls->editHalf(QStringLiteral("~b"));
     QCOMPARE(s.dm->state().outputInterval(), 200);
     QCOMPARE(s.dm->state().memorySetting(), 9);
     QCOMPARE(s.dm->state().half(), QStringLiteral("+"));
@@ -365,7 +365,7 @@ void TestConsole::theWindowRefusesWhatTheConsoleRefuses()
     QCOMPARE(reported.at(1).at(0).toString(), QStringLiteral("Memory: 25 is outside 5 to 19"));
     QCOMPARE(run(s, QStringLiteral("memory 25")),
              QStringList{QStringLiteral("error: Memory: 25 is outside 5 to 19 (still 9)")});
-    s.controls->SeIntervalChange(260);
+    s.controls->applyInterval(260);
     QCOMPARE(s.dm->state().outputInterval(), 260);
     close(s);
 }
@@ -406,7 +406,7 @@ void TestConsole::sessionDrivesTheControls()
     run(s, QStringLiteral("half ab"));
     run(s, QStringLiteral("half $"));
     QCOMPARE(state.half(), QStringLiteral("a"));
-    s.controls->EdtHalfChange(QStringLiteral("~b")); // typed into the window's edit
+    s.controls->editHalf(QStringLiteral("~b")); // typed into the window's edit
     QCOMPARE(state.half(), QStringLiteral("a"));
     QCOMPARE(s.controls->halfText(), QStringLiteral("a"));
     // No control character becomes the half sign: it would sit inside the awards' rows.
@@ -414,7 +414,7 @@ void TestConsole::sessionDrivesTheControls()
         if (c >= 0x20 && c != 0x7F)
             continue;
         run(s, QStringLiteral("half ") + QChar(c));
-        s.controls->EdtHalfChange(QChar(c) + QStringLiteral("x"));
+        s.controls->editHalf(QChar(c) + QStringLiteral("x"));
         QCOMPARE(state.half(), QStringLiteral("a"));
     }
     run(s, QStringLiteral("style 2"));

@@ -121,7 +121,7 @@ static QStringList expectedSequence(bool logo, const QString &picture)
 
 void TestInitialisation::sequenceWithoutLogo()
 {
-    m_init->SpTBXInitialiseClick();
+    m_init->initialiseSign();
 
     const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items, expectedSequence(false, QString()));
@@ -134,7 +134,7 @@ void TestInitialisation::sequenceWithoutLogo()
 void TestInitialisation::sequenceWithLogo()
 {
     m_state->setUseLogo(true);
-    m_init->SpTBXInitialiseClick();
+    m_init->initialiseSign();
 
     QCOMPARE(queueItems(m_queue->items()), expectedSequence(true, m_state->LogoPicture));
     QCOMPARE(m_state->currentTextFile(), QStringLiteral("C"));
@@ -142,7 +142,7 @@ void TestInitialisation::sequenceWithLogo()
 
     // Every run queues the whole sequence again.
     const qsizetype once = m_queue->size();
-    m_init->SpTBXInitialiseClick();
+    m_init->initialiseSign();
     QCOMPARE(m_queue->size(), 2 * once);
 }
 
@@ -152,7 +152,7 @@ void TestInitialisation::pausesFollowTheSettings()
     m_state->setTextFileSetting(7);
     m_state->setDisplayCharacters(3);
     m_state->BrightnessColour = QStringLiteral("878787");
-    m_init->SpTBXInitialiseClick();
+    m_init->initialiseSign();
 
     const QStringList items = queueItems(m_queue->items());
     QCOMPARE(items.size(), 20 + 5 + 2 * 7);
@@ -188,7 +188,7 @@ void TestInitialisation::logoInTheDataFolderComesFirst()
 {
     writeFile(m_state->DataFolder + QStringLiteral("Logo.img"), "00FF00\r\n");
     m_state->setUseLogo(true);
-    m_init->SpTBXInitialiseClick();
+    m_init->initialiseSign();
     QCOMPARE(m_state->LogoPicture, QStringLiteral("00FF00\r"));
     QVERIFY(queueItems(m_queue->items())
                 .contains(QStringLiteral("## Write RGB dots picture file 000000000 | K0000000000040004000FF00\r")));
@@ -219,7 +219,7 @@ void TestInitialisation::unreadableLogoQueuesNothing()
         QVERIFY(QFile::remove(m_state->ProgramFolder + QStringLiteral("SLLogo.img")));
 
     try {
-        m_init->SpTBXInitialiseClick();
+        m_init->initialiseSign();
         QFAIL("an unreadable logo must fail the initialisation");
     } catch (const LumenError &error) {
         QVERIFY2(error.text().contains(named), qPrintable(error.text()));

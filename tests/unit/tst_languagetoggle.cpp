@@ -56,14 +56,14 @@ void TestLanguageToggle::toggleBothWays()
     TDM dm(options);
     dm.DataModuleCreate();
     MainControls controls(dm);
-    controls.FormCreate();
+    controls.applyStoredSettings();
     const QString program = dm.state().ProgramFolder;
     const auto manual = [&program](const QString &language) { return program + "manual/" + language + "/index.html"; };
     QCOMPARE(dm.state().HelpProgram, manual(helps.at(0)));
 
     QSignalSpy dispatched(&dm.localisation(), &Localisation::languageChanged);
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(controls.SpTBXItemLanguageClick(), QString());
+        QCOMPARE(controls.toggleLanguage(), QString());
         QCOMPARE(int(dm.state().language()), languages.at(i));
         QCOMPARE(dm.state().HelpProgram, manual(helps.at(i + 1)));
         if (stored == 1 || stored == 2) {

@@ -51,14 +51,14 @@ struct Handler
 
 // The main window's controls that edit a notifying value.
 const Handler controlChanges[] = {
-    {"SeRowsChange", Key::DisplayRows, [](MainControls &c) { c.SeRowsChange(8); }},
-    {"SeCharsChange", Key::DisplayCharacters, [](MainControls &c) { c.SeCharsChange(16); }},
-    {"SeIntervalChange", Key::OutputInterval, [](MainControls &c) { c.SeIntervalChange(300); }},
-    {"SeMemoryChange", Key::MemorySetting, [](MainControls &c) { c.SeMemoryChange(12); }},
-    {"SeTextFileChange", Key::TextFileSetting, [](MainControls &c) { c.SeTextFileChange(7); }},
-    {"EdtHalfChange", Key::Half, [](MainControls &c) { c.EdtHalfChange(QStringLiteral("ab")); }},
+    {"applyRows", Key::DisplayRows, [](MainControls &c) { c.applyRows(8); }},
+    {"applyChars", Key::DisplayCharacters, [](MainControls &c) { c.applyChars(16); }},
+    {"applyInterval", Key::OutputInterval, [](MainControls &c) { c.applyInterval(300); }},
+    {"applyMemory", Key::MemorySetting, [](MainControls &c) { c.applyMemory(12); }},
+    {"applyTextFile", Key::TextFileSetting, [](MainControls &c) { c.applyTextFile(7); }},
+    {"editHalf", Key::Half, [](MainControls &c) { c.editHalf(QStringLiteral("ab")); }},
     {"RgPort", Key::LANType, [](MainControls &c) { c.setPortIndex(1); }},
-    {"CbUseLEDClick", Key::UseDisplay, [](MainControls &c) { c.CbUseLEDClick(true); }},
+    {"setUseDisplay", Key::UseDisplay, [](MainControls &c) { c.setUseDisplay(true); }},
 };
 
 QList<Key> keysOf(const QSignalSpy &spy)
@@ -175,9 +175,9 @@ void TestSharedState::pageSizeNoSignCanAddressIsRefused()
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
 
     if (rows)
-        controls.SeRowsChange(value);
+        controls.applyRows(value);
     else
-        controls.SeCharsChange(value);
+        controls.applyChars(value);
     const SharedState &s = dm.state();
     QCOMPARE(rows ? s.displayRows() : s.displayCharacters(), taken ? value : (rows ? 10 : 12));
     QCOMPARE(reported.size(), taken ? 0 : 1);

@@ -211,7 +211,7 @@ void TestSignDecoder::initialisationShowsTheStartPage()
     OutputQueue queue;
     PageWriter writer(shared, queue);
     const FixedClock clock(QTime(9, 5));
-    Initialisation(shared, queue, writer).SpTBXInitialiseClick();
+    Initialisation(shared, queue, writer).initialiseSign();
 
     SignState state;
     for (const OutputItem &item : queue.items()) {

@@ -20,10 +20,10 @@ void Brightness::setIndex(int level)
         return;
     m_index = level;
     emit indexChanged(level);
-    RgBrightnessClick();
+    applyLevel();
 }
 
-void Brightness::RgBrightnessClick()
+void Brightness::applyLevel()
 {
     m_state.setLumIndex(m_index);
     m_state.BrightnessColour = m_state.lumiere(m_index);

@@ -17,10 +17,11 @@ public:
     Brightness(SharedState &state, OutputQueue &queue, QObject *parent = nullptr);
 
     int index() const { return m_index; }
-    // As a click on the group: a level outside 0 to 5 selects the nearest one; the handler runs
-    // only when the level changes.
+    // As a click on the group: a level outside 0 to 5 selects the nearest one; the level is applied
+    // only when it changes.
     void setIndex(int level);
-    void RgBrightnessClick();
+    // Records the level's colour and rewrites the text files in it.
+    void applyLevel();
 
     // At start the group moves from its design level 0 to the stored LumIndex, which rewrites the
     // text files once for any stored level but 0.

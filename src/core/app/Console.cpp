@@ -210,7 +210,7 @@ QString Console::initialise()
     const qsizetype before = m_dm.outputQueue().size();
     //% "Initialise"
     const QString subject = qtTrId("IDS_3521");
-    if (const QString failure = m_controls.SpTBXInitialiseClick(); !failure.isEmpty()) {
+    if (const QString failure = m_controls.initialiseSign(); !failure.isEmpty()) {
         //% "nothing queued: %1"
         return error(line(subject, qtTrId("IDS_4723").arg(failure)));
     }
@@ -240,7 +240,7 @@ QString Console::style(int index)
 QString Console::display(bool on)
 {
     const bool before = m_dm.state().useDisplay();
-    m_controls.CbUseLEDClick(on);
+    m_controls.setUseDisplay(on);
     //% "Use the Display"
     return result(qtTrId("IDS_3514"), onOff(m_dm.state().useDisplay()), onOff(before));
 }
@@ -249,7 +249,7 @@ QString Console::logging(bool on)
 {
     const SharedState &s = m_dm.state();
     const bool before = s.loggingOn();
-    const QString failure = m_controls.CbLoggingClick(on);
+    const QString failure = m_controls.setLogging(on);
     //% "Use Logging"
     const QString subject = qtTrId("IDS_3518");
     if (!failure.isEmpty())
@@ -358,7 +358,7 @@ QString Console::logo(bool on)
     const SharedState &s = m_dm.state();
     const bool before = s.useLogo();
     const qsizetype queue = m_dm.outputQueue().size();
-    m_controls.CbLogoClick(on);
+    m_controls.setUseLogo(on);
     //% "Use logo"
     const QString reply = result(qtTrId("IDS_3513"), onOff(s.useLogo()), onOff(before));
     if (m_dm.outputQueue().size() == queue)
@@ -457,7 +457,7 @@ QString Console::language()
 {
     SharedState &s = m_dm.state();
     const InterfaceLanguage before = s.language();
-    if (const QString failure = m_controls.SpTBXItemLanguageClick(); !failure.isEmpty())
+    if (const QString failure = m_controls.toggleLanguage(); !failure.isEmpty())
         return error(failure);
     // The reply speaks the new language, both names included.
     //% "Language"
@@ -482,7 +482,7 @@ QString Console::showScoreboard()
         return line(subject, qtTrId("IDS_4739").arg(boardName(*board)));
     }
     const qsizetype before = m_dm.outputQueue().size();
-    if (const QString failure = m_controls.DisplayTBItemClick(); !failure.isEmpty())
+    if (const QString failure = m_controls.showScoreboard(); !failure.isEmpty())
         return error(line(subject, failure));
     //% "the board \"%1\" is open; %2"
     return line(subject, qtTrId("IDS_4740").arg(boardName(*board), queuedSince(before)));

@@ -62,7 +62,7 @@ QString Initialisation::readLogo(const QString &path)
     return picture;
 }
 
-void Initialisation::SpTBXInitialiseClick()
+void Initialisation::initialiseSign()
 {
     m_state.LogoPicture.clear();
     m_state.LogoPicture = readLogo(logoFile());

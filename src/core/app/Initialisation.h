@@ -15,7 +15,7 @@ public:
 
     // Throws LumenError naming the logo file when it cannot be read; nothing is queued then,
     // whether or not the logo is in use.
-    void SpTBXInitialiseClick();
+    void initialiseSign();
 
     // "Logo.img" in the data folder when it exists, else "SLLogo.img" beside the program.
     QString logoFile() const;

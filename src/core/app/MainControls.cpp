@@ -21,7 +21,7 @@ MainControls::MainControls(TDM &dm, QObject *parent)
     connect(&dm.boards(), &Boards::aboutToSend, &m_testPages, &TestPages::finishBlankTest);
 }
 
-void MainControls::FormCreate()
+void MainControls::applyStoredSettings()
 {
     SharedState &s = m_dm.state();
     m_halfText = s.half();
@@ -32,9 +32,9 @@ void MainControls::FormCreate()
     emit changed();
 }
 
-QString MainControls::SpTBXInitialiseClick()
+QString MainControls::initialiseSign()
 {
-    const QString error = run([this] { m_initialisation.SpTBXInitialiseClick(); });
+    const QString error = run([this] { m_initialisation.initialiseSign(); });
     if (error.isEmpty())
         emit changed();
     return error;
@@ -71,9 +71,9 @@ QString MainControls::setStyle(int index)
     return run([this, index] { m_dm.styleChoice().setIndex(index); });
 }
 
-QString MainControls::DisplayTBItemClick()
+QString MainControls::showScoreboard()
 {
-    return run([this] { m_dm.styleChoice().DisplayTBItemClick(); });
+    return run([this] { m_dm.styleChoice().showScoreboard(); });
 }
 
 QString MainControls::setBrightness(int level)
@@ -90,7 +90,7 @@ QString MainControls::sendTestPage(TestPage page)
     return run([this, page] { m_testPages.send(page); });
 }
 
-QString MainControls::SpTBXItemLanguageClick()
+QString MainControls::toggleLanguage()
 {
     return run([this] {
         SharedState &s = m_dm.state();
@@ -134,11 +134,6 @@ void MainControls::setPortIndex(int index)
     if (index == m_portIndex)
         return;
     m_portIndex = index;
-    RgPortClick();
-}
-
-void MainControls::RgPortClick()
-{
     // The output tick reads LANType for every packet, so waiting packets follow the switch too.
     m_dm.state().setLanType(Connection(m_portIndex));
     emit changed();
@@ -160,7 +155,7 @@ QString MainControls::setHalf(const QString &text)
     return problem;
 }
 
-void MainControls::EdtHalfChange(const QString &text)
+void MainControls::editHalf(const QString &text)
 {
     if (text.isEmpty()) {
         m_halfText = text; // an empty edit changes nothing
@@ -232,27 +227,27 @@ QString MainControls::setTextFile(int ticks)
     return {};
 }
 
-void MainControls::SeRowsChange(int rows)
+void MainControls::applyRows(int rows)
 {
     reportRefusal(setRows(rows));
 }
 
-void MainControls::SeCharsChange(int characters)
+void MainControls::applyChars(int characters)
 {
     reportRefusal(setChars(characters));
 }
 
-void MainControls::SeIntervalChange(int ms)
+void MainControls::applyInterval(int ms)
 {
     reportRefusal(setInterval(ms));
 }
 
-void MainControls::SeMemoryChange(int ticks)
+void MainControls::applyMemory(int ticks)
 {
     reportRefusal(setMemory(ticks));
 }
 
-void MainControls::SeTextFileChange(int ticks)
+void MainControls::applyTextFile(int ticks)
 {
     reportRefusal(setTextFile(ticks));
 }
@@ -266,24 +261,24 @@ void MainControls::reportRefusal(const QString &problem)
     }
 }
 
-void MainControls::CbLogoClick(bool checked)
+void MainControls::setUseLogo(bool checked)
 {
     SharedState &s = m_dm.state();
     if (checked != s.useLogo()) {
         s.setUseLogo(checked);
         if (checked && !s.LogoInitialised)
-            SpTBXInitialiseClick();
+            initialiseSign();
     }
     emit changed();
 }
 
-void MainControls::CbUseLEDClick(bool checked)
+void MainControls::setUseDisplay(bool checked)
 {
     m_dm.state().setUseDisplay(checked);
     emit changed();
 }
 
-QString MainControls::CbLoggingClick(bool checked)
+QString MainControls::setLogging(bool checked)
 {
     const QString error = m_dm.setLoggingOn(checked);
     emit changed();

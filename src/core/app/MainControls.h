@@ -24,23 +24,24 @@ public:
 
     explicit MainControls(TDM &dm, QObject *parent = nullptr);
 
-    // Puts the stored settings into the controls; the connection and brightness groups run their
-    // handlers when the stored value differs from their design value.
-    void FormCreate();
+    // Puts the stored settings into the controls; the connection and brightness groups apply their
+    // level when the stored value differs from their design value.
+    void applyStoredSettings();
 
     // The operator's actions that can fail. Each reports its error and returns it (empty when the
     // action completed); none lets an error leave, so a window calls them straight from its handlers.
     QString run(const std::function<void()> &action) const { return m_guard.run(action); }
     // When the error is returned nothing has been queued.
-    QString SpTBXInitialiseClick();
+    QString initialiseSign();
     // A style or level outside the group's items is refused, naming the value and the items' range.
     QString setStyle(int index);
-    QString DisplayTBItemClick();
+    // The toolbar's "Scoreboard" button.
+    QString showScoreboard();
     QString setBrightness(int level);
     // One of the "Test Messages" panel's pages.
     QString sendTestPage(TestPage page);
     // The language toggle: English <-> French, the Help button's manual with it, every part re-captioned.
-    QString SpTBXItemLanguageClick();
+    QString toggleLanguage();
     // A board window asks for its page again.
     QString updateBoard(Board &board);
     // The "Boards" menu: a closed board opens on the page the tables hold now, without sending anything, so a
@@ -52,7 +53,6 @@ public:
     int portIndex() const { return m_portIndex; }
     // 0 Wifi, 1 Wired; the next packet goes to the new address.
     void setPortIndex(int index);
-    void RgPortClick();
 
     // The font group is disabled: it only shows the stored size, -1 when it is neither "5" nor "7".
     int fontIndex() const;
@@ -63,7 +63,7 @@ public:
     // was taken.
     QString setHalf(const QString &text);
     // Typing into the half-character edit: a refused sign gives the edit back its previous sign.
-    void EdtHalfChange(const QString &text);
+    void editHalf(const QString &text);
 
     // The rules of the spin edits, shared by the window and the console: each applies the value, or
     // refuses it and returns why, naming the value and what is allowed.
@@ -72,18 +72,18 @@ public:
     QString setInterval(int ms);
     QString setMemory(int ticks);
     QString setTextFile(int ticks);
-    // The window's handlers: a refusal goes to the error report.
-    void SeRowsChange(int rows);
-    void SeCharsChange(int characters);
-    void SeIntervalChange(int ms);
-    void SeMemoryChange(int ticks);
-    void SeTextFileChange(int ticks);
+    // The same for the window's spin edits: a refusal goes to the error report.
+    void applyRows(int rows);
+    void applyChars(int characters);
+    void applyInterval(int ms);
+    void applyMemory(int ticks);
+    void applyTextFile(int ticks);
 
     // Switching the logo on for the first time since start lays out the sign.
-    void CbLogoClick(bool checked);
-    void CbUseLEDClick(bool checked);
+    void setUseLogo(bool checked);
+    void setUseDisplay(bool checked);
     // A log that cannot be opened is reported, logging stays off, and the error is returned.
-    QString CbLoggingClick(bool checked);
+    QString setLogging(bool checked);
     bool logoTestEnabled() const;
 
     Brightness &brightness() { return m_brightness; }

@@ -22,10 +22,10 @@ void StyleChoice::setIndex(int position)
         return;
     m_index = index;
     emit indexChanged(index);
-    RgpStyleClick();
+    applyStyle();
 }
 
-void StyleChoice::RgpStyleClick()
+void StyleChoice::applyStyle()
 {
     setEnabled(false);
     const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
@@ -51,7 +51,7 @@ void StyleChoice::RgpStyleClick()
     }
 }
 
-void StyleChoice::DisplayTBItemClick()
+void StyleChoice::showScoreboard()
 {
     if (Board *board = boardForStyle(m_state.boardStyle()))
         board->show();

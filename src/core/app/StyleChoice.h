@@ -21,16 +21,16 @@ public:
     StyleChoice(SharedState &state, Boards &boards, QObject *parent = nullptr);
 
     int index() const { return m_index; }
-    // A position past the last entry selects the last one; a change runs RgpStyleClick.
+    // A position past the last entry selects the last one; a change applies the style.
     // Negative positions select nothing and are ignored.
     void setIndex(int position);
-    // False while RgpStyleClick works.
+    // False while a new style is applied.
     bool isEnabled() const { return m_enabled; }
 
     // Records the style and replaces an open dive board by the board of the new style.
-    void RgpStyleClick();
+    void applyStyle();
     // The toolbar's "Scoreboard" button: shows the style's board without composing its page.
-    void DisplayTBItemClick();
+    void showScoreboard();
 
     // The dive board of a style: individual or synchro, three stations, dual; none for dual events entered by
     // an update and for unknown codes.

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     while (intake.hasWaiting())
-        intake.UpdateTimerTimer();
+        intake.tick();
     // The caption goes onto a row of the clock page.
     if (OutsideText::hasControl(state.ClockCaption))
         qFatal("a control character in the clock's caption");

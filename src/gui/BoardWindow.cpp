@@ -127,7 +127,7 @@ void BoardWindow::settled()
     const QSize client = m_board.size().isEmpty() ? DesignSize : m_board.size();
     if (frame.topLeft() == QPoint(m_board.left(), m_board.top()) && size() == client)
         return;
-    m_board.WMExitSizeMove(frame.top(), frame.left(), size() == client ? QSize() : size());
+    m_board.keepPlace(frame.top(), frame.left(), size() == client ? QSize() : size());
 }
 
 void BoardWindow::closeEvent(QCloseEvent *event)

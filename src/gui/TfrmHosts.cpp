@@ -63,7 +63,7 @@ TfrmHosts::TfrmHosts(TDM &dm, QWidget *parent)
     connect(&m_dm.hostScan(), &HostScan::started, this, [this] { setBusy(true); });
     connect(&m_dm.hostScan(), &HostScan::finished, this, [this] { setBusy(false); });
     connect(&m_dm.localisation(), &Localisation::languageChanged, this, &TfrmHosts::retranslate);
-    connect(m_edtBroadcastIP, &QLineEdit::editingFinished, this, &TfrmHosts::edtBroadcastIPExit);
+    connect(m_edtBroadcastIP, &QLineEdit::editingFinished, this, &TfrmHosts::takeBroadcastAddress);
 
     m_edtBroadcastIP->setText(m_dm.state().BroadcastIP);
     retranslate();
@@ -85,7 +85,7 @@ void TfrmHosts::buildToolbar(QVBoxLayout *layout)
     m_scan = toolbar->addAction(ToolbarIcons::icon(QStringLiteral("desktop-classic")), QString());
     m_scan->setObjectName(QStringLiteral("SpTBXItemScan"));
     connect(m_close, &QAction::triggered, this, &QDialog::close);
-    connect(m_scan, &QAction::triggered, this, &TfrmHosts::TBXItemScanClick);
+    connect(m_scan, &QAction::triggered, this, &TfrmHosts::scan);
     layout->addWidget(toolbar);
 }
 
@@ -186,23 +186,23 @@ void TfrmHosts::showEvent(QShowEvent *event)
 {
     m_edtBroadcastIP->setText(m_dm.state().BroadcastIP);
     m_rgpHosts->setEnabled(false);
-    m_dm.hostChoice().FormShow();
+    m_dm.hostChoice().markFollowed();
     m_rgpHosts->setEnabled(true);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 
-void TfrmHosts::edtBroadcastIPExit()
+void TfrmHosts::takeBroadcastAddress()
 {
     m_dm.state().BroadcastIP = m_edtBroadcastIP->text();
 }
 
-void TfrmHosts::TBXItemScanClick()
+void TfrmHosts::scan()
 {
     // The toolbar takes no focus, so an address just typed would otherwise not be the one asked.
-    edtBroadcastIPExit();
-    m_dm.hostScan().TBXItemScanClick();
+    takeBroadcastAddress();
+    m_dm.hostScan().scan();
 }
 
 void TfrmHosts::setBusy(bool busy)

@@ -24,8 +24,8 @@ public:
     explicit TfrmHosts(TDM &dm, QWidget *parent = nullptr);
     ~TfrmHosts() override;
 
-    void TBXItemScanClick();
-    void edtBroadcastIPExit();
+    void scan();
+    void takeBroadcastAddress();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -85,13 +85,13 @@ void TestHostScan::twoRecordersAnswer()
     QSignalSpy finished(&scan, &HostScan::finished);
     QSignalSpy failed(&scan, &HostScan::sendFailed);
 
-    scan.TBXItemScanClick();
+    scan.scan();
     QCOMPARE(started.size(), 1);
     QVERIFY(scan.isRunning());
     QCOMPARE(choice.items(), QStringList{"All"});
     QCOMPARE(choice.marked(), -1);
     QCOMPARE(m_dm->state().selectedHost(), followed); // nothing runs while nothing is marked
-    scan.TBXItemScanClick(); // ignored while running
+    scan.scan(); // ignored while running
 
     QVERIFY(finished.wait(5000));
     QCOMPARE(firstHeard.size(), 3);
@@ -133,7 +133,7 @@ void TestHostScan::unusableAddressReportsOnce()
     QSignalSpy finished(&scan, &HostScan::finished);
 
     for (int round = 1; round <= 2; ++round) {
-        scan.TBXItemScanClick();
+        scan.scan();
         QVERIFY(finished.wait(5000));
         QCOMPARE(failed.size(), round);
         QVERIFY2(failed.last().at(0).toString().contains(report), qPrintable(failed.last().at(0).toString()));

@@ -326,7 +326,7 @@ void TestPageSelection::movedBoardPlacesTheNext()
     Board &ranking = *m_boards->board(BoardId::Ranking);
     QCOMPARE(ranking.top(), 20);
     QCOMPARE(ranking.left(), 20);
-    ranking.WMExitSizeMove(310, 145);
+    ranking.keepPlace(310, 145);
     QCOMPARE(m_state->BoardTop, 310);
     QCOMPARE(m_state->BoardLeft, 145);
 

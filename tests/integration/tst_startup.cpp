@@ -137,7 +137,7 @@ void TestStartup::twoRunsAppendToOneLog()
             dm.setLoggingOn(true);
             QVERIFY(dm.state().loggingOn());
             dm.outputQueue().appendPair(QStringLiteral("## run .."), QStringLiteral("P"));
-            dm.signOutput().OutputTimerTimer();
+            dm.signOutput().tick();
         });
     }
     const QDir logs(m_dir->filePath(QStringLiteral("data/Logs")));

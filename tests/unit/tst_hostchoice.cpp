@@ -13,8 +13,8 @@ private slots:
     void markingIsAClick();
     void endOfScan_data();
     void endOfScan();
-    void FormShow_data();
-    void FormShow();
+    void markFollowed_data();
+    void markFollowed();
 
 private:
     Localisation m_localisation;
@@ -71,7 +71,7 @@ void TestHostChoice::endOfScan()
     QCOMPARE(state.selectedHost(), selectedAfter);
 }
 
-void TestHostChoice::FormShow_data()
+void TestHostChoice::markFollowed_data()
 {
     QTest::addColumn<QString>("selectedHost");
     QTest::addColumn<int>("marked");
@@ -82,7 +82,7 @@ void TestHostChoice::FormShow_data()
     QTest::newRow("a host not in the list: nothing marked, nothing changed") << "Pool-C" << -1 << "Pool-C";
 }
 
-void TestHostChoice::FormShow()
+void TestHostChoice::markFollowed()
 {
     QFETCH(QString, selectedHost);
     QFETCH(int, marked);
@@ -91,7 +91,7 @@ void TestHostChoice::FormShow()
     HostChoice choice(state);
     choice.rebuild({QStringLiteral("Pool-A"), QStringLiteral("Pool-B")});
     state.setSelectedHost(selectedHost);
-    choice.FormShow();
+    choice.markFollowed();
     QCOMPARE(choice.marked(), marked);
     QCOMPARE(state.selectedHost(), selectedAfter);
 }

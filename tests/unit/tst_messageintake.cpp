@@ -38,7 +38,7 @@ struct IntakeFixture
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            intake.UpdateTimerTimer();
+            intake.tick();
     }
     // Fetched once, so its next updates count as coming from a host that answers.
     void answered(const QString &address)

@@ -75,7 +75,7 @@ void TestOutputTick::onePairOrPausePerTick()
 
     const int expectedSends[] = {1, 1, 1, 2, 2};
     for (int sends : expectedSends) {
-        m_output->OutputTimerTimer();
+        m_output->tick();
         QCOMPARE(m_transport->sends.size(), sends);
     }
     QVERIFY(m_queue->isEmpty());
@@ -91,7 +91,7 @@ void TestOutputTick::displayOffDrainsWithLogLines()
     m_queue->appendPauses(1);
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("Z"));
     for (int i = 0; i < 4; ++i)
-        m_output->OutputTimerTimer();
+        m_output->tick();
 
     QVERIFY(m_transport->sends.isEmpty());
     QCOMPARE(logBytes(), QByteArray("\xEF\xBB\xBF## a ..\r\nX\rY\r\n## b ..\r\nZ\r\n"));
@@ -102,7 +102,7 @@ void TestOutputTick::halfPointBytesAndLogLine()
     m_state->setLoggingOn(true);
     m_log->open(m_dir.filePath(QStringLiteral("out.log")));
     m_queue->appendPair(QStringLiteral("## half .."), QStringLiteral("7½"));
-    m_output->OutputTimerTimer();
+    m_output->tick();
 
     QCOMPARE(m_transport->sends.at(0).bytes, QByteArray("7\xBD"));
     QVERIFY(logBytes().endsWith("7\xC2\xBD\r\n"));
@@ -116,9 +116,9 @@ void TestOutputTick::addressFollowsLanTypeAtEachTick()
     m_state->WiredPort = 2222;
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
-    m_output->OutputTimerTimer();
+    m_output->tick();
     m_state->setLanType(Connection::Wired); // packets still waiting go to the new address
-    m_output->OutputTimerTimer();
+    m_output->tick();
 
     QCOMPARE(m_transport->sends.at(0).port, quint16(1111));
     QCOMPARE(m_transport->sends.at(1).host, QStringLiteral("127.0.0.2"));
@@ -130,13 +130,13 @@ void TestOutputTick::busySendMakesTheTickWait()
     m_transport->finishAtOnce = false;
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
-    m_output->OutputTimerTimer();
-    m_output->OutputTimerTimer();
+    m_output->tick();
+    m_output->tick();
     QCOMPARE(m_transport->sends.size(), 1);
     QCOMPARE(m_queue->size(), 1); // the second pair waits
 
     m_transport->finish();
-    m_output->OutputTimerTimer();
+    m_output->tick();
     QCOMPARE(m_transport->sends.size(), 2);
     QCOMPARE(m_transport->sends.at(1).bytes, QByteArray("B"));
 }
@@ -147,10 +147,10 @@ void TestOutputTick::failedSendIsReportedAndQueueGoesOn()
     m_transport->finishAtOnce = false;
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
-    m_output->OutputTimerTimer();
+    m_output->tick();
     emit m_transport->failed(QStringLiteral("refused"));
     m_transport->finish();
-    m_output->OutputTimerTimer();
+    m_output->tick();
 
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("refused"));

@@ -499,7 +499,7 @@ QString Console::scan(const QString &address)
     if (!address.isEmpty())
         s.BroadcastIP = address;
     m_scanAsked = true;
-    scan.TBXItemScanClick();
+    scan.scan();
     //% "HELLO to %1 port %2; answers in %3 s"
     return line(hostScanCaption(),
                 qtTrId("IDS_4743")

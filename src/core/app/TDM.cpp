@@ -172,7 +172,7 @@ void TDM::DataModuleCreate()
     // The host window's creation: the addresses of the scan, headless too.
     m_state.BroadcastIP = m_options.broadcastIP;
     m_hostScan.setPort(m_options.scanPort);
-    m_hostScan.FormCreate();
+    m_hostScan.findAddresses();
 }
 
 QString TDM::setLoggingOn(bool on)

@@ -23,7 +23,7 @@ void HostChoice::setMarked(int index)
         return;
     m_marked = index;
     if (index >= 0)
-        rgpHostsClick();
+        followMarked();
     emit changed();
 }
 
@@ -62,13 +62,13 @@ void HostChoice::rebuild(const QStringList &hosts)
     emit changed();
 }
 
-void HostChoice::FormShow()
+void HostChoice::markFollowed()
 {
     const QString selected = m_state.selectedHost();
     setMarked(selected.isEmpty() ? 0 : indexOf(selected));
 }
 
-void HostChoice::rgpHostsClick()
+void HostChoice::followMarked()
 {
     m_state.setSelectedHost(m_marked <= 0 ? QString() : m_hosts.at(m_marked - 1));
 }

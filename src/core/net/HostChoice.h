@@ -38,8 +38,9 @@ public:
     // otherwise "All" (which clears the filter).
     void rebuild(const QStringList &hosts);
     // The window is shown: mark the followed host, or "All" when every host is followed.
-    void FormShow();
-    void rgpHostsClick();
+    void markFollowed();
+    // SelectedHost becomes the marked host, none for "All".
+    void followMarked();
 
 signals:
     void changed();

@@ -18,7 +18,7 @@ HostScan::HostScan(SharedState &state, SortedStringList &hostList, HostChoice &c
     m_endTimer.setInterval(AnswerMs);
     m_endTimer.setSingleShot(true);
     connect(&m_sendTimer, &QTimer::timeout, this, &HostScan::send);
-    connect(&m_endTimer, &QTimer::timeout, this, &HostScan::ScanTimerTimer);
+    connect(&m_endTimer, &QTimer::timeout, this, &HostScan::endScan);
 }
 
 QString HostScan::localAddress()
@@ -50,14 +50,14 @@ QString HostScan::broadcastFor(const QString &localIP)
     return address + QStringLiteral(".255");
 }
 
-void HostScan::FormCreate()
+void HostScan::findAddresses()
 {
     m_state.LocalIP = localAddress();
     if (m_state.BroadcastIP.isEmpty())
         m_state.BroadcastIP = broadcastFor(m_state.LocalIP);
 }
 
-void HostScan::TBXItemScanClick()
+void HostScan::scan()
 {
     if (isRunning())
         return;
@@ -94,7 +94,7 @@ void HostScan::send()
         m_sendTimer.stop();
 }
 
-void HostScan::ScanTimerTimer()
+void HostScan::endScan()
 {
     m_sendTimer.stop();
     m_choice.rebuild(m_hostList.items());

@@ -29,13 +29,13 @@ public:
     static QString broadcastFor(const QString &localIP);
 
     // LocalIP and BroadcastIP; a BroadcastIP already set (--broadcast at start) is kept.
-    void FormCreate();
+    void findAddresses();
     void setPort(quint16 port) { m_port = port; }
     quint16 port() const { return m_port; }
     bool isRunning() const { return m_endTimer.isActive(); }
 
     // A click while a scan runs is ignored: the running scan already asks everyone.
-    void TBXItemScanClick();
+    void scan();
 
 signals:
     void started();
@@ -45,7 +45,8 @@ signals:
 
 private:
     void send();
-    void ScanTimerTimer();
+    // The answer time is over: the host choice is rebuilt from the hosts heard.
+    void endScan();
 
     SharedState &m_state;
     SortedStringList &m_hostList;

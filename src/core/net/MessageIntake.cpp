@@ -28,7 +28,7 @@ MessageIntake::MessageIntake(SharedState &state, SortedStringList &UpdateQueue, 
     , m_fetches(state.regional)
 {
     m_updateTimer.setInterval(60);
-    connect(&m_updateTimer, &QTimer::timeout, this, &MessageIntake::UpdateTimerTimer);
+    connect(&m_updateTimer, &QTimer::timeout, this, &MessageIntake::tick);
     m_clock.start();
 }
 
@@ -111,7 +111,7 @@ void MessageIntake::resumeIfWaiting()
         m_updateTimer.start();
 }
 
-void MessageIntake::UpdateTimerTimer()
+void MessageIntake::tick()
 {
     if (!m_state.updateIdle()) {
         m_updateTimer.stop();

@@ -49,7 +49,8 @@ public:
     void addMessage(const QString &message);
     // The add-host procedure.
     void addHost(const QString &host);
-    void UpdateTimerTimer();
+    // The update timer's tick: one waiting message taken up, or the timer stopped while an update runs.
+    void tick();
     // The fetch handed to lane has ended; a host that answered may be fetched first from now on.
     void fetchEnded(Lane lane, FetchOutcome outcome);
     // An update has ended: messages that waited meanwhile are taken up again, one per tick.

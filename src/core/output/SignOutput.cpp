@@ -63,7 +63,7 @@ void SignOutput::timerFired()
         schedule();
         return;
     }
-    OutputTimerTimer();
+    tick();
 }
 
 void SignOutput::sendEnded()
@@ -80,7 +80,7 @@ void SignOutput::setOutputInterval(int ms)
         schedule();
 }
 
-void SignOutput::OutputTimerTimer()
+void SignOutput::tick()
 {
     if (m_queue.isEmpty()) {
         m_timer.stop();

@@ -20,7 +20,8 @@ public:
     SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                QObject *parent = nullptr);
 
-    void OutputTimerTimer();
+    // One item taken from the queue: what the timer runs each OutputInterval.
+    void tick();
     // The main window's "Interval": the pace changes from the next tick on.
     void setOutputInterval(int ms);
     bool isRunning() const { return m_running; }

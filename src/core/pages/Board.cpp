@@ -18,7 +18,7 @@ void Board::show()
     takeStoredPlace();
     if (!m_open) {
         m_open = true;
-        FormShow();
+        selectTextFile();
         emit opened();
     }
     emit shown();
@@ -59,7 +59,7 @@ int Board::signRows()
     return Packet::TextFileRows;
 }
 
-void Board::FormShow()
+void Board::selectTextFile()
 {
     emit aboutToSend();
     setPreview({});
@@ -77,7 +77,7 @@ void Board::UpdateBoard()
     setPreview(page->rows);
 }
 
-void Board::WMExitSizeMove(int top, int left, QSize size)
+void Board::keepPlace(int top, int left, QSize size)
 {
     m_top = top;
     m_left = left;

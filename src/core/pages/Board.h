@@ -28,7 +28,7 @@ enum class BoardId {
 
 // A board "window" as the core sees it: open or hidden, where it stands, which text file it runs
 // on the sign, and the rows of its last page. The widget that shows it only mirrors this object
-// and reports the operator's moves through WMExitSizeMove.
+// and reports the operator's moves through keepPlace.
 class Board : public QObject
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
     // Rows of the last page that the sign leaves out.
     int rowsLeftOut() const { return qMax(0, int(m_preview.size()) - signRows()); }
 
-    // Places the board at BoardTop/BoardLeft and shows it; FormShow runs only when it was hidden.
+    // Places the board at BoardTop/BoardLeft and shows it; its text file is selected only when it was hidden.
     void show();
     // The same for an operator who only looks: a hidden board shows the page the tables hold now, and nothing
     // is sent, so the sign keeps what it shows.
@@ -66,7 +66,7 @@ public:
     void UpdateBoard();
     // The operator finished moving or resizing the board: the next board to open appears there, at that size
     // (an empty size keeps the size as it was).
-    void WMExitSizeMove(int top, int left, QSize size = QSize());
+    void keepPlace(int top, int left, QSize size = QSize());
 
 signals:
     void opened();
@@ -80,7 +80,8 @@ signals:
 protected:
     // Reads the tables and state and returns the page, or nothing when no page is to be sent.
     virtual std::optional<Page> composePage() = 0;
-    virtual void FormShow();
+    // A board that opens empties its preview and selects its text file.
+    virtual void selectTextFile();
 
     SharedState &state() const { return m_environment.state; }
     BoardTables &tables() const { return m_environment.tables; }

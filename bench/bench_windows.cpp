@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     options.scanPort = 0;
     options.replyPort = 0;
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     const qint64 dataModule = clock.elapsed();
 
     MainControls controls(dm);
@@ -49,6 +49,6 @@ int main(int argc, char *argv[])
                 up, qPrintable(QGuiApplication::platformName()), application, dataModule - application,
                 windows->boards().size() + 2, created - dataModule, up - created);
     windows.reset();
-    dm.DataModuleDestroy();
+    dm.shutDown();
     return 0;
 }

@@ -33,7 +33,7 @@ struct Store
         tables.open(dir.path());
         for (const char *script :
              {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
-            tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + QLatin1String(script));
+            tables.runCreationScript(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + QLatin1String(script));
         // Closed with the application, while Qt's database connections still stand: as static data ends,
         // the statements the tables keep prepared would stop SQLite's connection from closing.
         qAddPostRoutine([] { store().tables.close(); });

@@ -158,11 +158,11 @@ int main(int argc, char *argv[])
         QObject::connect(signalled, &QSocketNotifier::activated, &dm, &TDM::abandonOutput);
     QObject::connect(&dm.errors(), &ErrorReport::reported, &printReport);
     if (withWindows) {
-        if (!StartUpError::DataModuleCreate(dm))
+        if (!StartUpError::startUp(dm))
             return 1;
     } else {
         try {
-            dm.DataModuleCreate();
+            dm.startUp();
         } catch (const LumenError &error) {
             printReport(error.text());
             return 1;
@@ -208,7 +208,7 @@ int main(int argc, char *argv[])
     windows.reset();
     dm.finishOutput();
     try {
-        dm.DataModuleDestroy();
+        dm.shutDown();
     } catch (const LumenError &error) {
         printReport(error.text());
         return 1;

@@ -7,10 +7,10 @@
 
 namespace StartUpError {
 
-bool DataModuleCreate(TDM &dm)
+bool startUp(TDM &dm)
 {
     try {
-        dm.DataModuleCreate();
+        dm.startUp();
         return true;
     } catch (const LumenError &error) {
         // Also where it reaches a terminal or the journal: whoever started the program from there sees why.

@@ -6,8 +6,8 @@ class TDM;
 // program ends.
 namespace StartUpError {
 
-// Runs TDM::DataModuleCreate; a failure is also reported through the data module's error report.
+// Runs TDM::startUp; a failure is also reported through the data module's error report.
 // False once the operator has closed the box of its failure.
-bool DataModuleCreate(TDM &dm);
+bool startUp(TDM &dm);
 
 } // namespace StartUpError

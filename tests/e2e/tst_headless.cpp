@@ -98,7 +98,7 @@ void TestHeadless::queuedPageReachesTheSign()
     options.useDisplay = true;
     TestSupport::prepareProgramFolder(options.programDir);
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     dm.state().WifiIP = QStringLiteral("127.0.0.1");
     dm.state().WifiPort = port;
 
@@ -121,7 +121,7 @@ void TestHeadless::queuedPageReachesTheSign()
     QByteArray frames;
     QTRY_VERIFY((frames += sign.readAllStandardOutput()).contains("A.KORVELANKA"));
 
-    dm.DataModuleDestroy();
+    dm.shutDown();
     sign.terminate();
     sign.waitForFinished();
 }

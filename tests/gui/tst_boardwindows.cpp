@@ -86,7 +86,7 @@ void TestBoardWindows::init()
               "Language=1\nUse Logo=0\n");
     ini.close();
     m_dm = std::make_unique<TDM>(options);
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     for (Board *each : m_dm->boards().all())
         m_windows.push_back(std::make_unique<BoardWindow>(*each, m_dm->state(), m_dm->localisation()));
 }
@@ -95,7 +95,7 @@ void TestBoardWindows::cleanup()
 {
     m_windows.clear();
     if (m_dm)
-        m_dm->DataModuleDestroy();
+        m_dm->shutDown();
     m_dm.reset();
     m_xfer.reset();
     m_dir.reset();
@@ -412,7 +412,7 @@ void TestBoardWindows::startUpFailureGivesOneBox()
     watch.start(20);
     // Reported too: main prints the reports on standard error, for whoever started the program from a terminal.
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
-    QVERIFY(!StartUpError::DataModuleCreate(dm));
+    QVERIFY(!StartUpError::startUp(dm));
     watch.stop();
 
     QCOMPARE(reported.size(), 1);

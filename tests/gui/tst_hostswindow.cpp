@@ -51,7 +51,7 @@ void TestHostsWindow::init()
     ini.write("[General]\nWifi IP=127.0.0.1\nWired IP=127.0.0.1\nLanguage=1\n");
     ini.close();
     m_dm = std::make_unique<TDM>(options);
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_controls = std::make_unique<MainControls>(*m_dm);
     m_controls->applyStoredSettings();
     m_window = std::make_unique<TfrmHosts>(*m_dm);
@@ -61,7 +61,7 @@ void TestHostsWindow::cleanup()
 {
     m_window.reset();
     m_controls.reset();
-    m_dm->DataModuleDestroy();
+    m_dm->shutDown();
     m_dm.reset();
     m_dir.reset();
 }

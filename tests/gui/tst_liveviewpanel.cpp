@@ -52,7 +52,7 @@ void TestLiveViewPanel::cleanup()
     m_panel.reset();
     m_server.reset();
     if (m_dm)
-        m_dm->DataModuleDestroy();
+        m_dm->shutDown();
     m_dm.reset();
     m_dir.reset();
 }
@@ -63,7 +63,7 @@ void TestLiveViewPanel::start(int webPort)
     options.webPort = webPort;
     options.webBind = QStringLiteral("127.0.0.1");
     m_dm = std::make_unique<TDM>(options);
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_server = std::make_unique<LiveViewServer>(*m_dm);
     m_panel = std::make_unique<LiveViewPanel>(*m_dm);
     m_panel->adopt(*m_server);

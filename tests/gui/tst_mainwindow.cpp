@@ -109,7 +109,7 @@ void TestMainWindow::cleanup()
     m_window.reset();
     m_controls.reset();
     if (m_dm)
-        m_dm->DataModuleDestroy();
+        m_dm->shutDown();
     m_dm.reset();
     m_wifiSign.reset();
     m_wiredSign.reset();
@@ -129,7 +129,7 @@ void TestMainWindow::start(const QString &settings)
     ini.close();
 
     m_dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir->path()));
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_controls = std::make_unique<MainControls>(*m_dm);
     m_window = std::make_unique<TfrmMain>(*m_dm, *m_controls);
     m_window->show();

@@ -70,7 +70,7 @@ void TestWindowPlaces::start(const QString &settings)
     }
     m_dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir->path()));
     connect(&m_dm->errors(), &ErrorReport::occurred, this, [this](const QString &error) { m_reports.append(error); });
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_controls = std::make_unique<MainControls>(*m_dm);
     m_windows = std::make_unique<Windows>(*m_dm, *m_controls);
     m_windows->show();
@@ -82,7 +82,7 @@ void TestWindowPlaces::stop()
     m_windows.reset();
     m_controls.reset();
     if (m_dm)
-        m_dm->DataModuleDestroy();
+        m_dm->shutDown();
     m_dm.reset();
 }
 

@@ -30,7 +30,7 @@ void TestWindows::exitEndsTheLoopWithABoardOpen()
     const StartOptions options = TestSupport::testOptions(dir.path());
     TestSupport::prepareProgramFolder(options.programDir);
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     MainControls controls(dm);
     Windows windows(dm, controls);
     windows.show();
@@ -49,7 +49,7 @@ void TestWindows::exitEndsTheLoopWithABoardOpen()
     QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
     QApplication::exec();
     QCOMPARE(closed.size(), 1);
-    dm.DataModuleDestroy();
+    dm.shutDown();
 }
 
 QTEST_MAIN(TestWindows)

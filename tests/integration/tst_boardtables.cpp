@@ -118,7 +118,7 @@ void TestBoardTables::cleanup()
 void TestBoardTables::createAll()
 {
     for (const QString &script : scripts)
-        m_tables->TableCreate(sqlFolder + script);
+        m_tables->runCreationScript(sqlFolder + script);
 }
 
 // A second connection to the same file, to look at the tables from outside.
@@ -321,7 +321,7 @@ void TestBoardTables::scriptsMayHoldCommentsAndStrings()
                  "INSERT INTO \"T\" VALUES ('Zoë') -- the last statement needs no semicolon\n");
     script.close();
 
-    m_tables->TableCreate(file);
+    m_tables->runCreationScript(file);
     QSqlQuery query = inspect("SELECT \"a\" FROM \"T\" ORDER BY rowid");
     QStringList values;
     while (query.next())
@@ -347,7 +347,7 @@ void TestBoardTables::tableCreateErrorsNameTheFile()
         script.write(text);
     }
 
-    const QString error = errorOf([&] { m_tables->TableCreate(file); });
+    const QString error = errorOf([&] { m_tables->runCreationScript(file); });
     QVERIFY2(error.contains(file), qPrintable(error));
     // A failing script leaves nothing half-created.
     QSqlQuery half = inspect("SELECT count(*) FROM sqlite_master WHERE name = 'Half'");
@@ -373,7 +373,7 @@ void TestBoardTables::openErrorNamesTheFile()
 void TestBoardTables::readOnlyDatabaseGivesTheCauseOnOneLine()
 {
     m_tables->executeStatements({"PRAGMA query_only = ON"});
-    const QString error = errorOf([&] { m_tables->TableCreate(sqlFolder + scripts[0]); });
+    const QString error = errorOf([&] { m_tables->runCreationScript(sqlFolder + scripts[0]); });
     QVERIFY2(error.contains("attempt to write a readonly database"), qPrintable(error));
     QVERIFY2(error.contains(m_tables->databaseFile()), qPrintable(error));
     QVERIFY2(!error.contains('\n') && error.size() < 300, qPrintable(error));

@@ -50,7 +50,7 @@ void TestEventLog::oneLinePerEvent()
     QTRY_COMPARE(dm.signStatus().state(), SignStatus::State::Answering);
     dm.state().setSelectedHost(QStringLiteral("REC1"));
     QVERIFY(rig.goodPageMs(QStringLiteral("MARKER")) >= 0);
-    dm.DataModuleDestroy();
+    dm.shutDown();
 
     QFile file(todaysLog(rig.dataFolder()));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -32,13 +32,13 @@ void TestHostScan::init()
     const StartOptions options = TestSupport::testOptions(m_dir->path());
     TestSupport::prepareProgramFolder(options.programDir);
     m_dm = std::make_unique<TDM>(options);
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_dm->localisation().setLanguage(InterfaceLanguage::English);
 }
 
 void TestHostScan::cleanup()
 {
-    m_dm->DataModuleDestroy();
+    m_dm->shutDown();
     m_dm.reset();
     m_dir.reset();
 }

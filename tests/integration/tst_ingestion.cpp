@@ -103,7 +103,7 @@ void TestIngestion::init()
     m_tables->open(m_dir->path());
     for (const char *script :
          {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
-        m_tables->TableCreate(sqlFolder + script);
+        m_tables->runCreationScript(sqlFolder + script);
     m_state = std::make_unique<SharedState>();
     m_state->DataFolder = m_dir->path() + '/';
     m_state->regional = QLocale::c();

@@ -91,7 +91,7 @@ void TestPageSelection::init()
     m_tables->open(m_dir->path());
     for (const char *script :
          {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
-        m_tables->TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
+        m_tables->runCreationScript(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
     m_queue = std::make_unique<OutputQueue>();
     m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
     m_boards = std::make_unique<Boards>(BoardEnvironment{*m_state, *m_tables, *m_writer});

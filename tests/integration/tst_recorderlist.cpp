@@ -52,13 +52,13 @@ void TestRecorderList::fromTheCommandLineOrTheSettings()
 
     TDM dm(options);
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
-    dm.DataModuleCreate();
+    dm.startUp();
     QCOMPARE(dm.listener().recorders().text(), heard);
     QCOMPARE(dm.listener().recorders().admitsAny(), heard.isEmpty());
     QCOMPARE(reported.size(), reports);
     if (reports > 0)
         QVERIFY(reported.first().first().toString().contains("\"pool-pc\""));
-    dm.DataModuleDestroy();
+    dm.shutDown();
 
     // Written back as the operator wrote it (or not at all), whatever the command line said.
     QVERIFY(file.open(QIODevice::ReadOnly));

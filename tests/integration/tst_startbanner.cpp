@@ -53,11 +53,11 @@ void TestStartBanner::namesWhatTheOperatorNeeds()
     ini.close();
 
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     const quint16 bound = dm.listener().port();
     QVERIFY(bound != 0);
     const QString banner = startBanner(dm).join('\n');
-    dm.DataModuleDestroy();
+    dm.shutDown();
 
     QVERIFY2(banner.startsWith("Lumenboard v " LUMENBOARD_VERSION "\n"), qPrintable(banner));
     QVERIFY2(banner.contains(dm.state().DataFolder), qPrintable(banner));

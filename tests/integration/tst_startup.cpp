@@ -61,10 +61,10 @@ void TestStartup::writeIni(const QString &text) const
 void TestStartup::runOnce(const std::function<void(TDM &)> &during) const
 {
     TDM dm(options());
-    dm.DataModuleCreate();
+    dm.startUp();
     if (during)
         during(dm);
-    dm.DataModuleDestroy();
+    dm.shutDown();
 }
 
 void TestStartup::freshStartWritesSeventeenKeys()
@@ -188,12 +188,12 @@ void TestStartup::missingScriptStopsStartUpAndKeepsTheSettingsFile()
     QFile::remove(m_dir->filePath(QStringLiteral("program/SQL/NewTabS2.SQL")));
     TDM dm(options());
     try {
-        dm.DataModuleCreate();
+        dm.startUp();
         QFAIL("start-up went on without a creation script");
     } catch (const LumenError &error) {
         QVERIFY2(error.text().contains(QStringLiteral("NewTabS2.SQL")), qPrintable(error.text()));
     }
-    dm.DataModuleDestroy();
+    dm.shutDown();
     QCOMPARE(readIni(), QStringLiteral("[General]\nHalf=*\n"));
 }
 

@@ -99,7 +99,7 @@ void TestUpdateFaults::init()
     StartOptions options = TestSupport::testOptions(m_dir->path());
     options.xferPort = port;
     m_dm = std::make_unique<TDM>(options);
-    m_dm->DataModuleCreate();
+    m_dm->startUp();
     m_dm->state().setOutputInterval(20);
     m_dm->signOutput().setOutputInterval(20);
 }
@@ -107,7 +107,7 @@ void TestUpdateFaults::init()
 void TestUpdateFaults::cleanup()
 {
     if (m_dm)
-        m_dm->DataModuleDestroy();
+        m_dm->shutDown();
     m_dm.reset();
     m_recorder.reset();
     m_dir.reset();

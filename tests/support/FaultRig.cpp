@@ -33,7 +33,7 @@ FaultRig::~FaultRig()
 {
     if (m_dm) {
         try {
-            m_dm->DataModuleDestroy();
+            m_dm->shutDown();
         } catch (...) {
             // a fault may have taken the data folder: shut-down reports, the test has already measured
         }
@@ -58,7 +58,7 @@ bool FaultRig::start(const QByteArray &iniText, int xferTimeoutMs, bool wholeFil
     m_dm = std::make_unique<TDM>(options);
     connect(&m_dm->errors(), &ErrorReport::reported, this, [this](const QString &text) { errors.append(text); });
     try {
-        m_dm->DataModuleCreate();
+        m_dm->startUp();
     } catch (const LumenError &error) {
         errors.append(error.text());
         return false;

@@ -18,7 +18,7 @@ WindowRig::WindowRig()
             .toUtf8());
     ini.close();
     dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir.path()));
-    dm->DataModuleCreate();
+    dm->startUp();
     controls = std::make_unique<MainControls>(*dm);
     m_ready = true;
 }
@@ -27,5 +27,5 @@ WindowRig::~WindowRig()
 {
     controls.reset();
     if (dm)
-        dm->DataModuleDestroy();
+        dm->shutDown();
 }

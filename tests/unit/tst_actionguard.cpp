@@ -65,7 +65,7 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
     options.udpPort = 0; // the system's choice: a running recorder or another test may hold the default
     TestSupport::prepareProgramFolder(options.programDir);
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     MainControls controls(dm);
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
     dm.state().setUseLogo(true);
@@ -79,7 +79,7 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
 
     QCOMPARE(controls.sendTestPage(TestPage::Dive), QString());
     QCOMPARE(dm.outputQueue().size(), 2); // the selection of text file A, then the page
-    dm.DataModuleDestroy();
+    dm.shutDown();
 }
 
 QTEST_GUILESS_MAIN(TestActionGuard)

@@ -75,7 +75,7 @@ void TestConsole::open(Session &s, const QByteArray &settings)
 
     s.clock = std::make_unique<FixedClock>(QTime(9, 5));
     s.dm = std::make_unique<TDM>(o);
-    s.dm->DataModuleCreate();
+    s.dm->startUp();
     s.controls = std::make_unique<MainControls>(*s.dm);
     s.controls->applyStoredSettings();
     s.console = std::make_unique<Console>(*s.dm, *s.controls);
@@ -86,7 +86,7 @@ void TestConsole::close(Session &s)
 {
     s.console.reset();
     s.controls.reset();
-    s.dm->DataModuleDestroy();
+    s.dm->shutDown();
     s.dm.reset();
 }
 

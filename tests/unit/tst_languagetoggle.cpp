@@ -54,7 +54,7 @@ void TestLanguageToggle::toggleBothWays()
     ini.close();
 
     TDM dm(options);
-    dm.DataModuleCreate();
+    dm.startUp();
     MainControls controls(dm);
     controls.applyStoredSettings();
     const QString program = dm.state().ProgramFolder;
@@ -75,7 +75,7 @@ void TestLanguageToggle::toggleBothWays()
     }
     if (stored != 1 && stored != 2)
         QCOMPARE(dispatched.size(), 0);
-    dm.DataModuleDestroy();
+    dm.shutDown();
 }
 
 QTEST_GUILESS_MAIN(TestLanguageToggle)

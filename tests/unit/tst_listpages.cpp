@@ -422,7 +422,7 @@ void TestListPages::boardsPublishAndPreview()
     tables.open(dir.path());
     for (const char *script :
          {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
-        tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
+        tables.runCreationScript(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
     OutputQueue queue;
     PageWriter writer(state, queue);
     Boards boards(BoardEnvironment{state, tables, writer});

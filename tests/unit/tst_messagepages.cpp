@@ -353,7 +353,7 @@ struct BoardFixture
         tables.open(dir.path());
         for (const char *script :
              {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
-            tables.TableCreate(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
+            tables.runCreationScript(QStringLiteral(LUMENBOARD_SOURCE_DIR "/SQL/") + script);
     }
 
     QTemporaryDir dir;

@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
 
     TDM dm(options);
     try {
-        dm.DataModuleCreate();
+        dm.startUp();
     } catch (const LumenError &error) {
         std::fprintf(stderr, "screenshots: %s\n", qPrintable(error.text()));
         return 1;
@@ -202,6 +202,6 @@ int main(int argc, char *argv[])
             ok &= save(pictures.value(name), output, QStringLiteral("board-") + name);
         }
     }
-    dm.DataModuleDestroy();
+    dm.shutDown();
     return ok ? 0 : 1;
 }

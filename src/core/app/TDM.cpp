@@ -143,7 +143,7 @@ void TDM::readSettings()
     m_settingsSaver = std::make_unique<SettingsSaver>(m_state, *m_settingsFile, m_errors);
 }
 
-void TDM::DataModuleCreate()
+void TDM::startUp()
 {
     findFolders();
     lockDataFolder();
@@ -155,7 +155,7 @@ void TDM::DataModuleCreate()
     if (const QString renewed = m_tables.open(m_state.DataFolder + QStringLiteral("SLUData")); !renewed.isEmpty())
         reportWhenRunning(renewed);
     for (const char *script : creationScripts)
-        TableCreate(QLatin1String(script));
+        runCreationScript(QLatin1String(script));
     m_tablesCreated = true;
 
     readSettings();
@@ -223,7 +223,7 @@ void TDM::abandonOutput()
         m_finishing->quit();
 }
 
-void TDM::DataModuleDestroy()
+void TDM::shutDown()
 {
     m_events.stop();
     if (m_state.loggingOn())
@@ -250,9 +250,9 @@ void TDM::StopLogging()
     m_log.close();
 }
 
-void TDM::TableCreate(const QString &scriptFile)
+void TDM::runCreationScript(const QString &scriptFile)
 {
-    m_tables.TableCreate(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
+    m_tables.runCreationScript(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
 }
 
 RecorderList TDM::recorderList()

@@ -42,9 +42,9 @@ public:
     ~TDM() override;
 
     // Throws LumenError when start-up cannot complete; the program must not run half-made.
-    void DataModuleCreate();
+    void startUp();
     // Throws LumenError; the remaining shut-down steps do not run.
-    void DataModuleDestroy();
+    void shutDown();
     // Before shut-down, with "Use the Display" on: the packets still queued go out for up to boundMs (no
     // new message is taken meanwhile); those left are reported, and logged, by count. Returns that count.
     static constexpr int ShutDownDrainMs = 5000;
@@ -58,7 +58,7 @@ public:
     // The "Use Logging" box: a log that cannot be opened is reported, logging stays off and the error is
     // returned.
     QString setLoggingOn(bool on);
-    void TableCreate(const QString &scriptFile);
+    void runCreationScript(const QString &scriptFile);
     void WriteStringFiles(const QString &comment, const QStringList &PageLines)
     {
         m_pageWriter.WriteStringFiles(comment, PageLines);

@@ -268,7 +268,7 @@ QSqlDatabase BoardTables::database() const
     return db;
 }
 
-void BoardTables::TableCreate(const QString &scriptFile)
+void BoardTables::runCreationScript(const QString &scriptFile)
 {
     QFile file(scriptFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -37,7 +37,7 @@ public:
     QString databaseFile() const { return m_databaseFile; }
 
     // Runs one creation script file (full path) in one transaction.
-    void TableCreate(const QString &scriptFile);
+    void runCreationScript(const QString &scriptFile);
     // Drops TempResult, S3, S2, S1, ScoreB, in this order, at shut-down.
     void dropAll();
 

@@ -58,12 +58,12 @@ public:
         }
         m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
         const int granted = m_socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
-        connect(m_socket, &QUdpSocket::readyRead, this, [this] { UDPServerUDPRead(); });
+        connect(m_socket, &QUdpSocket::readyRead, this, [this] { readDatagrams(); });
         m_bound.set_value({m_socket->localPort(), granted, {}});
     }
 
 private:
-    void UDPServerUDPRead()
+    void readDatagrams()
     {
         // One byte more than a message may have: a datagram that fills it cannot be one, and the system
         // drops its rest without copying it.

@@ -113,8 +113,8 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     setCentralWidget(central);
 
     connect(m_toolbar->SpTBXItemQuit, &QToolButton::clicked, this, &TfrmMain::close);
-    connect(m_toolbar->SpTBXItemInitialise, &QToolButton::clicked, this, &TfrmMain::initialiseSign);
-    connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::showScoreboard);
+    connect(m_toolbar->SpTBXItemInitialise, &QToolButton::clicked, this, &TfrmMain::confirmInitialise);
+    connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::raiseScoreboard);
     connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::hostsRequested);
     // The core's toggle re-captions every window through Localisation::languageChanged.
     connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &controls, &MainControls::toggleLanguage);
@@ -236,7 +236,7 @@ QWidget *TfrmMain::buildLeftColumn()
 
     CbLogo = new QCheckBox;
     CbLogo->setObjectName(QStringLiteral("CbLogo"));
-    connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::setUseLogo);
+    connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::confirmUseLogo);
     CbUseLED = new QCheckBox;
     CbUseLED->setObjectName(QStringLiteral("CbUseLED"));
     connect(CbUseLED, &QCheckBox::clicked, &m_controls, &MainControls::setUseDisplay);
@@ -289,7 +289,9 @@ QWidget *TfrmMain::buildMiddleColumn()
     layout->setSpacing(4);
 
     RgBrightness = radioGroup("RgBrightness", m_brightness, Brightness::Levels);
-    connect(m_brightness, &QButtonGroup::idClicked, this, &TfrmMain::setBrightness);
+    connect(m_brightness, &QButtonGroup::idClicked, &m_controls, &MainControls::setBrightness);
+    // After the level's text files are queued: the cursor follows them.
+    connect(m_brightness, &QButtonGroup::idClicked, this, [this] { m_busy->afterAction(); });
     layout->addWidget(RgBrightness);
 
     RgFont = radioGroup("RgFont", m_font, 2);
@@ -522,7 +524,7 @@ bool TfrmMain::pageOnSign() const
     return false;
 }
 
-void TfrmMain::initialiseSign()
+void TfrmMain::confirmInitialise()
 {
     const auto initialise = [this] {
         m_controls.initialiseSign();
@@ -541,7 +543,7 @@ void TfrmMain::initialiseSign()
     m_confirmation->ask(question, details, qtTrId("IDS_3521"), initialise);
 }
 
-void TfrmMain::showScoreboard()
+void TfrmMain::raiseScoreboard()
 {
     m_controls.showScoreboard();
     if (Board *board = m_dm.styleChoice().boardForStyle(m_dm.state().boardStyle()); board && board->isOpen())
@@ -561,19 +563,13 @@ void TfrmMain::openHelp()
     ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().HelpProgram);
 }
 
-void TfrmMain::setBrightness(int level)
-{
-    m_controls.setBrightness(level);
-    m_busy->afterAction();
-}
-
 void TfrmMain::selectHalf()
 {
     // After the click has placed the cursor, so typing replaces the whole sign.
     QTimer::singleShot(0, EdtHalf, &QLineEdit::selectAll);
 }
 
-void TfrmMain::setUseLogo(bool checked)
+void TfrmMain::confirmUseLogo(bool checked)
 {
     const bool initialised = m_dm.state().LogoInitialised;
     const auto apply = [this, checked, initialised] {

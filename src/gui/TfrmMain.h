@@ -57,12 +57,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The controls whose use asks first or shows the sign's progress; the others call MainControls directly.
-    void initialiseSign();
-    void setUseLogo(bool checked);
-    void setBrightness(int level);
-    // The Scoreboard button: the style's board window comes to the front.
-    void showScoreboard();
+    // The operations that wipe the page on the sign ask first; the other controls call MainControls directly.
+    void confirmInitialise();
+    void confirmUseLogo(bool checked);
+    // The Scoreboard button: the style's board, then its window comes to the front.
+    void raiseScoreboard();
     void openHelp();
     void openLogFolder();
     // Entering the half-character edit selects its sign, so typing replaces it.

@@ -51,8 +51,8 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     layout->addWidget(LblLiveViewUrl, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::CbLiveViewClick);
-    connect(BtnLiveViewFreePort, &QPushButton::clicked, this, &LiveViewPanel::BtnLiveViewFreePortClick);
+    connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::switchLiveView);
+    connect(BtnLiveViewFreePort, &QPushButton::clicked, this, &LiveViewPanel::openOnFreePort);
     // The host scan may find the sign's side of the machine after the view started.
     connect(&dm.state(), &SharedState::changed, this, &LiveViewPanel::showAddress);
     retranslate();
@@ -87,7 +87,7 @@ void LiveViewPanel::retranslate()
     BtnLiveViewFreePort->setToolTip(qtTrId("IDS_4806"));
 }
 
-void LiveViewPanel::CbLiveViewClick(bool checked)
+void LiveViewPanel::switchLiveView(bool checked)
 {
     if (checked) {
         const int port = m_dm.options().webPort >= 0 ? m_dm.options().webPort : DefaultPort;
@@ -100,7 +100,7 @@ void LiveViewPanel::CbLiveViewClick(bool checked)
     showAddress();
 }
 
-void LiveViewPanel::BtnLiveViewFreePortClick()
+void LiveViewPanel::openOnFreePort()
 {
     if (open(0)) {
         const QSignalBlocker blocker(CbLiveView);

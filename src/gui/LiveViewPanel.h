@@ -29,11 +29,11 @@ public:
     const LiveViewService *liveView() const;
     void retranslate();
 
-private slots:
-    void CbLiveViewClick(bool checked);
-    void BtnLiveViewFreePortClick();
-
 private:
+    // The box ticked or cleared: the view starts on the chosen port, or stops.
+    void switchLiveView(bool checked);
+    // The offer taken: the view starts on a port the system picks.
+    void openOnFreePort();
     // True when the view runs; otherwise the box shows why and offers a free port.
     bool open(quint16 port);
     void showFailure(const QString &error, bool offerFreePort);

@@ -141,12 +141,14 @@ int main(int argc, char *argv[])
     }
 
     SharedState state;
-    state.setUseDisplay(true);
-    state.setLoggingOn(false);
+    state.setDisplayUsed(true);
+    state.setLoggingShown(false);
     state.setLanType(Connection::Wifi);
-    state.WifiIP = QStringLiteral("127.0.0.1");
-    state.WifiPort = port;
-    state.setOutputInterval(interval);
+    Settings settings = state.settings();
+    settings.WifiIP = QStringLiteral("127.0.0.1");
+    settings.WifiPort = port;
+    state.setSettings(settings);
+    state.setOutputIntervalMs(interval);
     OutputQueue queue;
     PacketLog log;
     TcpSignLink link;

@@ -6,6 +6,7 @@
 #include "output/OutputQueue.h"
 #include "output/PageWriter.h"
 #include "pages/Boards.h"
+#include "pages/PageSelection.h"
 #include "sign/Cp1252.h"
 #include "sign/SignDecoder.h"
 #include "store/BoardTables.h"
@@ -73,11 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                     QStringLiteral("DELETE FROM \"S2\""), QStringLiteral("DELETE FROM \"S3\""),
                                     QStringLiteral("DELETE FROM \"TempResult\"")});
     SharedState state;
-    state.DataFolder = store.dir.path() + QLatin1Char('/');
+    state.setDataFolder(store.dir.path() + QLatin1Char('/'));
     // Both decimal separators: recorders write "3.4" whatever the machine's settings.
-    state.regional = size % 2 ? QLocale(QLocale::French, QLocale::France) : QLocale::c();
-    Ingestion ingestion(state, store.tables,
-                        [&state](int position) { state.setBoardStyle(BoardStyle(qMin(position, 2))); });
+    state.setRegional(size % 2 ? QLocale(QLocale::French, QLocale::France) : QLocale::c());
+    Ingestion ingestion(state, store.tables);
 
     QFile file(ingestion.updateFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -86,10 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.close();
 
     try {
-        ingestion.load();
+        const UpdateOutcome outcome = ingestion.load();
+        // The style choice as StyleChoice::switchTo works it.
+        PageSelection(state).follow(outcome, [&state](BoardStyle style) {
+            state.setBoardStyle(style);
+            state.setBoardStyle(BoardStyle(qMin(int(style), 2)));
+        });
     } catch (const LumenError &) {
         if (store.tables.recordCount(BoardTable::ScoreB) != 0 || store.tables.recordCount(BoardTable::TempResult) != 0
-            || state.PanelMode != SharedState().PanelMode || state.boardStyle() != BoardStyle::OneEvent)
+            || state.panelMode() != SharedState().panelMode() || state.boardStyle() != BoardStyle::OneEvent)
             qFatal("a refused update changed the board");
         return 0;
     }

@@ -15,8 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     SharedState state;
-    SortedStringList UpdateQueue(state.regional);
-    SortedStringList HostList(state.regional);
+    SortedStringList UpdateQueue(state.regional());
+    SortedStringList HostList(state.regional());
     ErrorReport errors;
     HostChoice hosts(state);
     MessageIntake intake(state, UpdateQueue, HostList, errors);
@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     intake.setHandlers({
         fetch(MessageIntake::Lane::Answering),
         [&](const QString &message) {
-            DoConfiguration(message, state, hosts, [&](int position) {
-                if (position >= 0)
-                    state.setBoardStyle(BoardStyle(qMin(position, 2)));
+            // The style choice as StyleChoice::switchTo works it.
+            DoConfiguration(message, state, hosts, [&](BoardStyle style) {
+                state.setBoardStyle(style);
+                state.setBoardStyle(BoardStyle(qMin(int(style), 2)));
             });
         },
         [&](const QString &message) { DoClock(message, state, now); },
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (intake.hasWaiting())
         intake.tick();
     // The caption goes onto a row of the clock page.
-    if (OutsideText::hasControl(state.ClockCaption))
+    if (OutsideText::hasControl(state.clockCaption()))
         qFatal("a control character in the clock's caption");
     return 0;
 }

@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
         if (made.noWindows != NoWindows::Asked)
             printReport(noWindowsText(*made.noWindows));
     }
-    std::printf("Lumenboard v %s\n", qPrintable(dm.state().VersionText));
+    std::printf("Lumenboard v %s\n", qPrintable(dm.state().versionText()));
     // The bound port, for whoever started the program with --udp-port 0.
     std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);

@@ -96,8 +96,8 @@ void StatusLine::refresh()
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     m_address->setText(qtTrId("IDS_3563")
-                           .arg(wired ? s.WiredIP : s.WifiIP)
-                           .arg(wired ? s.WiredPort : s.WifiPort)
+                           .arg(wired ? s.settings().WiredIP : s.settings().WifiIP)
+                           .arg(wired ? s.settings().WiredPort : s.settings().WifiPort)
                            .arg(MainControls::portCaption(wired ? 1 : 0)));
     const QString host = s.selectedHost();
     if (host.isEmpty()) {

@@ -65,7 +65,7 @@ TfrmHosts::TfrmHosts(TDM &dm, QWidget *parent)
     connect(&m_dm.localisation(), &Localisation::languageChanged, this, &TfrmHosts::retranslate);
     connect(m_edtBroadcastIP, &QLineEdit::editingFinished, this, &TfrmHosts::takeBroadcastAddress);
 
-    m_edtBroadcastIP->setText(m_dm.state().BroadcastIP);
+    m_edtBroadcastIP->setText(m_dm.state().broadcastIP());
     retranslate();
 }
 
@@ -184,7 +184,7 @@ void TfrmHosts::rebuildItems()
 
 void TfrmHosts::showEvent(QShowEvent *event)
 {
-    m_edtBroadcastIP->setText(m_dm.state().BroadcastIP);
+    m_edtBroadcastIP->setText(m_dm.state().broadcastIP());
     m_rgpHosts->setEnabled(false);
     m_dm.hostChoice().markFollowed();
     m_rgpHosts->setEnabled(true);
@@ -195,7 +195,7 @@ void TfrmHosts::showEvent(QShowEvent *event)
 
 void TfrmHosts::takeBroadcastAddress()
 {
-    m_dm.state().BroadcastIP = m_edtBroadcastIP->text();
+    m_dm.hostScan().useBroadcastAddress(m_edtBroadcastIP->text());
 }
 
 void TfrmHosts::scan()

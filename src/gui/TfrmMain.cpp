@@ -440,7 +440,7 @@ void TfrmMain::retranslate()
 void TfrmMain::showTitle()
 {
     // The sign's state in the title too: the operator watches the task bar.
-    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().VersionText + QStringLiteral(" – ")
+    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().versionText() + QStringLiteral(" – ")
                    + m_dm.signStatus().summary());
 }
 
@@ -476,10 +476,10 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::showAddresses()
 {
     const SharedState &s = m_dm.state();
-    LblWifiIP->setText(s.WifiIP);
-    LblWiredIP->setText(s.WiredIP);
+    LblWifiIP->setText(s.settings().WifiIP);
+    LblWiredIP->setText(s.settings().WiredIP);
     //% "Local IP : "
-    LblLocalIP->setText(qtTrId("IDS_3508") + s.LocalIP);
+    LblLocalIP->setText(qtTrId("IDS_3508") + s.localIP());
 }
 
 void TfrmMain::showState()
@@ -560,7 +560,7 @@ void TfrmMain::openBoard(Board &board)
 void TfrmMain::openHelp()
 {
     //% "Help"
-    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().HelpProgram);
+    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().helpProgram());
 }
 
 void TfrmMain::selectHalf()
@@ -571,10 +571,10 @@ void TfrmMain::selectHalf()
 
 void TfrmMain::confirmUseLogo(bool checked)
 {
-    const bool initialised = m_dm.state().LogoInitialised;
+    const bool initialised = m_dm.state().logoInitialised();
     const auto apply = [this, checked, initialised] {
         m_controls.setUseLogo(checked);
-        if (!initialised && m_dm.state().LogoInitialised)
+        if (!initialised && m_dm.state().logoInitialised())
             m_busy->afterAction(true);
     };
     // The logo's first use initialises the sign: the same question as the Initialise button's.
@@ -595,5 +595,5 @@ void TfrmMain::confirmUseLogo(bool checked)
 void TfrmMain::openLogFolder()
 {
     //% "Open Log folder"
-    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3519"), m_dm.state().DataFolder + QStringLiteral("Logs"));
+    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3519"), m_dm.state().dataFolder() + QStringLiteral("Logs"));
 }

@@ -3,6 +3,7 @@
 #include "ScreenArea.h"
 #include "base/ErrorReport.h"
 #include "base/SharedState.h"
+#include "pages/Board.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -23,8 +24,8 @@ WindowPlaces::WindowPlaces(QWidget &main, SharedState &state, ErrorReport &error
 
 void WindowPlaces::checkBoards(QSize designSize)
 {
-    const QSize stored(m_state.BoardWidth, m_state.BoardHeight);
-    const QRect frame(m_state.BoardLeft, m_state.BoardTop, stored.isEmpty() ? designSize.width() : stored.width(),
+    const QSize stored(m_state.boardWidth(), m_state.boardHeight());
+    const QRect frame(m_state.boardLeft(), m_state.boardTop(), stored.isEmpty() ? designSize.width() : stored.width(),
                       stored.isEmpty() ? designSize.height() : stored.height());
     if (ScreenArea::reachable(frame))
         return;
@@ -32,7 +33,7 @@ void WindowPlaces::checkBoards(QSize designSize)
     //% "The board windows' stored place (%1, %2) is off every screen: they open at (%3, %4)."
     m_errors.report(
         qtTrId("IDS_4413").arg(frame.left()).arg(frame.top()).arg(defaults.BoardLeft).arg(defaults.BoardTop));
-    m_state.setBoardPlace(defaults.BoardTop, defaults.BoardLeft, defaults.BoardWidth, defaults.BoardHeight);
+    Board::placeAtDefault(m_state);
 }
 
 void WindowPlaces::showMain()

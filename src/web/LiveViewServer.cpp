@@ -83,6 +83,6 @@ QString LiveViewServer::url() const
     if (!m_view)
         return {};
     return QStringLiteral("http://%1:%2/")
-        .arg(shownHost(boundAddress(m_dm.options()), m_dm.state().LocalIP))
+        .arg(shownHost(boundAddress(m_dm.options()), m_dm.state().localIP()))
         .arg(m_view->port());
 }

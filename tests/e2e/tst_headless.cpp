@@ -99,8 +99,10 @@ void TestHeadless::queuedPageReachesTheSign()
     TestSupport::prepareProgramFolder(options.programDir);
     TDM dm(options);
     dm.startUp();
-    dm.state().WifiIP = QStringLiteral("127.0.0.1");
-    dm.state().WifiPort = port;
+    TestSupport::changeSettings(dm.state(), [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = port;
+    });
 
     const QStringList rows{QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"), QStringLiteral("7½")};
     dm.WriteStringFiles(QStringLiteral("## Write dive to string files A-J .."), rows);

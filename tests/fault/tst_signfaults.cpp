@@ -110,9 +110,11 @@ void TestSignFaults::badSign()
     LoopbackSign good;
     QVERIFY(bad.port() != 0 && good.port() != 0);
     SharedState &state = rig.dm().state();
-    state.WifiIP = QStringLiteral("127.0.0.1");
-    state.WifiPort = bad.port();
-    state.setUseDisplay(true);
+    TestSupport::changeSettings(state, [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = bad.port();
+    });
+    state.setDisplayUsed(true);
     SignOutput &output = rig.dm().signOutput();
     const SignStatus &sign = rig.dm().signStatus();
     QSignalSpy drained(&output, &SignOutput::drained);
@@ -127,7 +129,7 @@ void TestSignFaults::badSign()
     const QString shown = sign.text();
     const int delivered = sign.packetsDelivered();
 
-    state.WifiPort = good.port();
+    TestSupport::changeSettings(state, [&](Settings &settings) { settings.WifiPort = good.port(); });
     taken.restart();
     rig.dm().WriteStringFiles(QStringLiteral("## good page .."), {QStringLiteral("GOOD")});
     QTRY_VERIFY_WITH_TIMEOUT(good.sign.stringFiles().value(QStringLiteral("A")) == QStringLiteral("GOOD"), 10000);
@@ -160,9 +162,11 @@ void TestSignFaults::restartedSignShowsThePreview()
     LoopbackSign sign;
     QVERIFY(sign.port() != 0);
     TDM &dm = rig.dm();
-    dm.state().WifiIP = QStringLiteral("127.0.0.1");
-    dm.state().WifiPort = sign.port();
-    dm.state().setUseDisplay(true);
+    TestSupport::changeSettings(dm.state(), [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = sign.port();
+    });
+    dm.state().setDisplayUsed(true);
     const auto page = [](const QString &name, int rows) {
         QStringList lines;
         for (int row = 0; row < rows; ++row)

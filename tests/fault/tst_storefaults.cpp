@@ -224,7 +224,7 @@ void TestStoreFaults::settingsGarbage()
     const QStringList aside = data.entryList({QStringLiteral("Lumenboard-unreadable-*.ini")}, QDir::Files);
     QCOMPARE(aside.size(), keptAside ? 1 : 0);
     // The operator changes a setting: the file is written within a second, the copy aside stays as it was.
-    rig.dm().state().setHalf(QStringLiteral("*"));
+    rig.dm().state().setHalfText(QStringLiteral("*"));
     const auto written = [&data] {
         QFile file(data.filePath(QStringLiteral("Lumenboard.ini")));
         return file.open(QIODevice::ReadOnly) && file.readAll().contains("Half = *");

@@ -220,10 +220,12 @@ void TestBoardWindows::everyBoard()
     QVERIFY(memo);
     QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
 
-    m_dm->state().setUseLogo(useLogo);
+    m_dm->state().setLogoUsed(useLogo);
     m_dm->outputQueue().clear();
-    m_dm->state().BoardTop = 120;
-    m_dm->state().BoardLeft = 64;
+    TestSupport::changeSettings(m_dm->state(), [&](Settings &settings) {
+        settings.BoardTop = 120;
+        settings.BoardLeft = 64;
+    });
     shown->board().show();
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->pos(), QPoint(64, 120));
@@ -298,8 +300,8 @@ void TestBoardWindows::operatorMoveIsStored()
     ranking->board().show();
     QCOMPARE(ranking->pos(), QPoint(20, 20));
     ranking->move(150, 40); // as the operator drags it
-    QTRY_COMPARE(m_dm->state().BoardTop, 40);
-    QCOMPARE(m_dm->state().BoardLeft, 150);
+    QTRY_COMPARE(m_dm->state().boardTop(), 40);
+    QCOMPARE(m_dm->state().boardLeft(), 150);
 
     // The next board opens where the operator left the last one.
     m_dm->SetPanel(Panel::StartList);
@@ -312,8 +314,8 @@ void TestBoardWindows::operatorMoveIsStored()
     auto *memo = startList->findChild<BoardPreview *>(QStringLiteral("Memo1"));
     const int type = memo->typePixels();
     startList->resize(420, 520);
-    QTRY_COMPARE(m_dm->state().BoardWidth, 420);
-    QCOMPARE(m_dm->state().BoardHeight, 520);
+    QTRY_COMPARE(m_dm->state().boardWidth(), 420);
+    QCOMPARE(m_dm->state().boardHeight(), 520);
     QCOMPARE(memo->geometry(), QRect(8, 8, 420 - 16, 520 - 16));
     QVERIFY(memo->typePixels() > type);
     m_dm->SetPanel(Panel::JudgeList);
@@ -357,7 +359,7 @@ void TestBoardWindows::rowsTheSignLeavesOutAreMarked()
                                 QStringLiteral("Bronze Medal"), pair})
         list.append(ListRow{{}, {}, int(list.size()) + 1, 1, name, QStringLiteral("FRA")});
     m_dm->tables().rebuildTempResult(list);
-    m_dm->state().SynchEvent = true;
+    m_dm->state().setSynchEvent(true);
     m_dm->SetPanel(Panel::Medals);
     m_dm->DoVisible();
 
@@ -376,7 +378,7 @@ void TestBoardWindows::rowsTheSignLeavesOutAreMarked()
              QStringLiteral("Medal Presentation (not on the sign from row 11)"));
 
     // A page that fits leaves nothing marked.
-    m_dm->state().SynchEvent = false;
+    m_dm->state().setSynchEvent(false);
     m_dm->tables().rebuildTempResult({});
     m_dm->DoVisible();
     QCOMPARE(memo->document()->blockCount(), 2);

@@ -235,7 +235,7 @@ void TestHostsWindow::typedAddressIsTakenAsTyped()
     auto *edit = m_window->findChild<QLineEdit *>("edtBroadcastIP");
     edit->setText(QStringLiteral("pool net"));
     emit edit->editingFinished();
-    QCOMPARE(m_dm->state().BroadcastIP, QStringLiteral("pool net")); // not validated
+    QCOMPARE(m_dm->state().broadcastIP(), QStringLiteral("pool net")); // not validated
     // A scan to it gets no answer and a single report.
     QSignalSpy failed(&m_dm->hostScan(), &HostScan::sendFailed);
     QSignalSpy finished(&m_dm->hostScan(), &HostScan::finished);

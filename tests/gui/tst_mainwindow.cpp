@@ -287,7 +287,7 @@ void TestMainWindow::formCreateShowsTheStoredSettings()
     QFETCH(bool, logoTest);
 
     start(settings);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v %1 – display off").arg(m_dm->state().VersionText));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Lumenboard v %1 – display off").arg(m_dm->state().versionText()));
     QStringList shown;
     for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
         if (button->isCheckable() && button->isChecked())
@@ -321,7 +321,7 @@ void TestMainWindow::coreChangesShowWithoutPolling()
     auto *display = find<QLabel>(QStringLiteral("StatusDisplay"));
     QCOMPARE(display->text(), QStringLiteral("Display off: nothing reaches the sign"));
 
-    s.setUseDisplay(true);
+    s.setDisplayUsed(true);
     s.setDisplayRows(8);
     s.setSelectedHost(QStringLiteral("POOLSIDE-2"));
     s.setLanType(Connection::Wired);
@@ -353,16 +353,16 @@ void TestMainWindow::toolbar()
                           "SpTBXItemHosts", "SpTBXItemLanguage", "SpTBXItemHelp"}));
 
     // Help opens the manual only where there is one (tst_shellopen: the report when there is none).
-    QVERIFY(QDir().mkpath(QFileInfo(m_dm->state().HelpProgram).path()));
-    QFile manual(m_dm->state().HelpProgram);
+    QVERIFY(QDir().mkpath(QFileInfo(m_dm->state().helpProgram()).path()));
+    QFile manual(m_dm->state().helpProgram());
     QVERIFY(manual.open(QIODevice::WriteOnly));
     manual.close();
     find<QToolButton>(QStringLiteral("SpTBXItemHelp"))->click();
     QTest::mouseClick(find<QLabel>(QStringLiteral("LblShowLog")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.urls,
-             QList<QUrl>({QUrl::fromLocalFile(m_dm->state().HelpProgram),
-                          QUrl::fromLocalFile(m_dm->state().DataFolder + QStringLiteral("Logs"))}));
+             QList<QUrl>({QUrl::fromLocalFile(m_dm->state().helpProgram()),
+                          QUrl::fromLocalFile(m_dm->state().dataFolder() + QStringLiteral("Logs"))}));
 
     QSignalSpy hosts(m_window.get(), &TfrmMain::hostsRequested);
     find<QToolButton>(QStringLiteral("SpTBXItemHosts"))->click();
@@ -523,7 +523,7 @@ void TestMainWindow::signStateAtAGlance()
 {
     start();
     auto *line = find<QLabel>(QStringLiteral("StatusDisplay"));
-    const QString version = QStringLiteral("Lumenboard v ") + m_dm->state().VersionText;
+    const QString version = QStringLiteral("Lumenboard v ") + m_dm->state().versionText();
     // The window under a title bar holding its title, as a task bar would show it.
     const auto shot = [this](const char *state) {
         QDir().mkpath(TestSupport::buildPath(QStringLiteral("screenshots")));

@@ -160,8 +160,8 @@ void TestWindowPlaces::placesLastAcrossRestarts()
     QCOMPARE(medals->pos(), QPoint(20, 20));
     medals->move(400, 90);
     medals->resize(380, 500);
-    QTRY_COMPARE(m_dm->state().BoardLeft, 400);
-    QTRY_COMPARE(m_dm->state().BoardHeight, 500);
+    QTRY_COMPARE(m_dm->state().boardLeft(), 400);
+    QTRY_COMPARE(m_dm->state().boardHeight(), 500);
     QTRY_COMPARE(m_dm->state().mainWindowPlace(), QRect(50, 60, 1020, 680));
     stop();
     for (const char *line : {"BoardLeft = 400", "BoardTop = 90", "BoardWidth = 380", "BoardHeight = 500",

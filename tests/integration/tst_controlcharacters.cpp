@@ -6,6 +6,7 @@
 #include "pages/Boards.h"
 #include "pages/ClockMessage.h"
 #include "pages/CountdownClockPage.h"
+#include "pages/PageSelection.h"
 #include "sign/Packet.h"
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
@@ -133,8 +134,8 @@ void TestControlCharacters::initTestCase()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Xfer")));
     m_state = std::make_unique<SharedState>();
-    m_state->regional = QLocale::c();
-    m_state->DataFolder = m_dir->path() + QLatin1Char('/');
+    m_state->setRegional(QLocale::c());
+    m_state->setDataFolder(m_dir->path() + QLatin1Char('/'));
     m_tables = std::make_unique<BoardTables>();
     m_tables->open(m_dir->path());
     for (const char *script :
@@ -157,8 +158,10 @@ void TestControlCharacters::cleanupTestCase()
 
 QStringList TestControlCharacters::pagesOf(const QString &line)
 {
-    Ingestion ingestion(*m_state, *m_tables, {});
-    ingestion.load(ingestion.updateFilePath(), line.toUtf8());
+    Ingestion ingestion(*m_state, *m_tables);
+    const UpdateOutcome outcome = ingestion.load(ingestion.updateFilePath(), line.toUtf8());
+    // No style choice here: the style is only recorded.
+    PageSelection(*m_state).follow(outcome, [this](BoardStyle style) { m_state->setBoardStyle(style); });
     m_tables->executeStatements({QStringLiteral("DELETE FROM \"S2\""), QStringLiteral("DELETE FROM \"S3\""),
                                  QStringLiteral("INSERT INTO \"S2\" SELECT * FROM \"ScoreB\""),
                                  QStringLiteral("INSERT INTO \"S3\" SELECT * FROM \"ScoreB\"")});
@@ -247,7 +250,7 @@ void TestControlCharacters::clockCaption()
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 0));
     const QString message = QStringLiteral("CLOCK|REC1|REC1|13|0|0|AB") + QChar(byte) + QStringLiteral("CD");
     QVERIFY(DoClock(message, *m_state, now));
-    QCOMPARE(m_state->ClockCaption, marked);
+    QCOMPARE(m_state->clockCaption(), marked);
 
     pagesOf(updateLine(Col::M1, ListField::None, marked));
     m_queue->clear();

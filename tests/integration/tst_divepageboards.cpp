@@ -71,7 +71,7 @@ void TestDivePageBoards::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_state = std::make_unique<SharedState>();
-    m_state->regional = QLocale::c();
+    m_state->setRegional(QLocale::c());
     m_tables = std::make_unique<BoardTables>();
     m_tables->open(m_dir->path());
     for (const char *script :

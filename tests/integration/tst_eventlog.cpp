@@ -3,6 +3,7 @@
 #include "FaultRig.h"
 #include "FixedClock.h"
 #include "LoopbackSign.h"
+#include "TestSupport.h"
 
 #include <QDate>
 #include <QFile>
@@ -38,9 +39,11 @@ void TestEventLog::oneLinePerEvent()
     QVERIFY(rig.start());
     TDM &dm = rig.dm();
     LoopbackSign sign;
-    dm.state().WifiIP = QStringLiteral("127.0.0.1");
-    dm.state().WifiPort = sign.port();
-    dm.state().setUseDisplay(true);
+    TestSupport::changeSettings(dm.state(), [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = sign.port();
+    });
+    dm.state().setDisplayUsed(true);
 
     sign.stop();
     dm.WriteStringFiles(QStringLiteral("## lost page .."), {QStringLiteral("LOST")});
@@ -64,7 +67,7 @@ void TestEventLog::oneLinePerEvent()
     }
     const QString sent = QStringLiteral("127.0.0.1:%1").arg(sign.port());
     const QStringList expected{
-        QStringLiteral("Lumenboard v %1 started, data folder ").arg(dm.state().VersionText),
+        QStringLiteral("Lumenboard v %1 started, data folder ").arg(dm.state().versionText()),
         QStringLiteral("\"Use the Display\": on"),
         QStringLiteral("Error: cannot send to the sign at %1: Connection refused").arg(sent),
         QStringLiteral("The sign answers again; what it should show is sent again"),

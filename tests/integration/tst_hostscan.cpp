@@ -124,7 +124,7 @@ void TestHostScan::unusableAddressReportsOnce()
     QFETCH(quint16, port);
     QFETCH(QString, report);
 
-    m_dm->state().BroadcastIP = address;
+    m_dm->state().setBroadcastIP(address);
     m_dm->state().setSelectedHost(QStringLiteral("Pool-B"));
     HostScan &scan = m_dm->hostScan();
     scan.setPort(port);
@@ -148,8 +148,8 @@ void TestHostScan::unusableAddressReportsOnce()
 void TestHostScan::startUpKeepsTheGivenAddress()
 {
     // init() gave --broadcast 127.255.255.255; the local address is still the machine's own.
-    QCOMPARE(m_dm->state().BroadcastIP, QStringLiteral("127.255.255.255"));
-    QCOMPARE(m_dm->state().LocalIP, HostScan::localAddress());
+    QCOMPARE(m_dm->state().broadcastIP(), QStringLiteral("127.255.255.255"));
+    QCOMPARE(m_dm->state().localIP(), HostScan::localAddress());
     QCOMPARE(m_dm->hostScan().port(), quint16(0)); // --scan-port of the test options
 }
 

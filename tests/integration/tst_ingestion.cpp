@@ -1,6 +1,7 @@
 #include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
+#include "pages/PageSelection.h"
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
 
@@ -105,18 +106,11 @@ void TestIngestion::init()
          {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
         m_tables->runCreationScript(sqlFolder + script);
     m_state = std::make_unique<SharedState>();
-    m_state->DataFolder = m_dir->path() + '/';
-    m_state->regional = QLocale::c();
+    m_state->setDataFolder(m_dir->path() + '/');
+    m_state->setRegional(QLocale::c());
     m_choice = 0;
     m_selected.clear();
-    m_ingestion = std::make_unique<Ingestion>(*m_state, *m_tables, [this](int position) {
-        m_selected.append(position);
-        const int clamped = qMin(position, 2);
-        if (clamped != m_choice) {
-            m_choice = clamped;
-            m_state->setBoardStyle(BoardStyle(clamped));
-        }
-    });
+    m_ingestion = std::make_unique<Ingestion>(*m_state, *m_tables);
 }
 
 void TestIngestion::cleanup()
@@ -133,7 +127,18 @@ void TestIngestion::loadBytes(const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.close();
-    m_ingestion->load();
+    const UpdateOutcome outcome = m_ingestion->load();
+    // The style choice as StyleChoice::switchTo works it: the style recorded, then the position selected.
+    PageSelection(*m_state).follow(outcome, [this](BoardStyle style) {
+        m_state->setBoardStyle(style);
+        const int position = int(style);
+        m_selected.append(position);
+        const int clamped = qMin(position, 2);
+        if (clamped != m_choice) {
+            m_choice = clamped;
+            m_state->setBoardStyle(BoardStyle(clamped));
+        }
+    });
 }
 
 void TestIngestion::load(const QString &line)
@@ -151,9 +156,8 @@ void TestIngestion::seedOldBoard()
         row.Name = "old";
     m_tables->rebuildTempResult(rows);
     m_tables->tempResult().setPosition(2);
-    m_state->ListPageSize = 4;
-    m_state->PageFirst = 3;
-    m_state->PageLast = 6;
+    m_state->setListPageSize(4);
+    m_state->setListPaging(3, 6);
 }
 
 // "old", "new" or "" (empty table).
@@ -262,7 +266,7 @@ void TestIngestion::decisions()
 
     load(updateLine(columns + QStringList{"DiverA=new"}, {{"1", "9.5", "5", "new", "1", "FRA"}}, letter, host, flag));
 
-    QTEST(int(m_state->PanelMode), "expectedMode");
+    QTEST(int(m_state->panelMode()), "expectedMode");
     QTEST(int(m_state->boardStyle()), "expectedStyle");
     // Qt 6.4 compares two empty QList<int> by memcmp with null pointers, which UBSan rejects: compare texts.
     QFETCH(QList<int>, expectedSelections);
@@ -273,8 +277,8 @@ void TestIngestion::decisions()
     if (listKept) {
         QCOMPARE(list.count(), 6);
         QCOMPARE(list.position(), 2);
-        QCOMPARE(m_state->PageFirst, 3);
-        QCOMPARE(m_state->PageLast, 6);
+        QCOMPARE(m_state->pageFirst(), 3);
+        QCOMPARE(m_state->pageLast(), 6);
     } else {
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.rows().at(0).Name, QString("new"));
@@ -310,7 +314,7 @@ void TestIngestion::storedValues()
     QFETCH(QLocale, regional);
     QFETCH(QString, column);
     QFETCH(QVariant, expected);
-    m_state->regional = regional;
+    m_state->setRegional(regional);
 
     load(updateLine(columns));
 
@@ -321,16 +325,16 @@ void TestIngestion::storedValues()
 
 void TestIngestion::resultList()
 {
-    m_state->StationCount = 2;
+    m_state->setStationCount(2);
     load(updateLine({"SBMode=2", "Stations=3", "Synch=True", "TeamEvent=1"},
                     {{"", "", "5", "Zoé MORVANE", "4", "FRA"},
                      {"-2", "301.25", "5", "Ida\u00A0Lüthi", "2", "SUI"},
                      {"3", "9"}})); // an incomplete last group is left out
 
-    QCOMPARE(m_state->PanelMode, Panel::ResultList);
-    QCOMPARE(m_state->StationCount, 3);
-    QCOMPARE(m_state->SynchEvent, true);
-    QCOMPARE(m_state->CurrentTeamEvent, 1);
+    QCOMPARE(m_state->panelMode(), Panel::ResultList);
+    QCOMPARE(m_state->stationCount(), 3);
+    QCOMPARE(m_state->synchEvent(), true);
+    QCOMPARE(m_state->currentTeamEvent(), 1);
     const QVector<ListRow> &rows = m_tables->tempResult().rows();
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[0].Place.isNull());
@@ -345,24 +349,23 @@ void TestIngestion::resultList()
 
     // A "Stations" text that is no positive number leaves the count.
     load(updateLine({"SBMode=2", "Stations=x"}));
-    QCOMPARE(m_state->StationCount, 3);
+    QCOMPARE(m_state->stationCount(), 3);
     load(updateLine({"SBMode=2", "Stations=0"}));
-    QCOMPARE(m_state->StationCount, 3);
+    QCOMPARE(m_state->stationCount(), 3);
 }
 
 void TestIngestion::resultListPaging()
 {
-    m_state->ListPageSize = 4;
-    m_state->PageFirst = 1;
-    m_state->PageLast = 4;
+    m_state->setListPageSize(4);
+    m_state->setListPaging(1, 4);
     QList<ListFields> rows;
     for (int i = 1; i <= 6; ++i)
         rows.append({QString::number(i), "300", "102", QString("Diver %1").arg(i), QString::number(i), "FRA"});
 
     load(updateLine({"SBMode=2"}, rows));
 
-    QCOMPARE(m_state->PageFirst, 3);
-    QCOMPARE(m_state->PageLast, 6);
+    QCOMPARE(m_state->pageFirst(), 3);
+    QCOMPARE(m_state->pageLast(), 6);
     QCOMPARE(m_tables->tempResult().position(), 2);
     QCOMPARE(m_tables->tempResult().current().Name, QString("Diver 3"));
 }
@@ -373,8 +376,8 @@ void TestIngestion::noResultRowsKeepThePage()
     load(updateLine({"SBMode=2"}));
     QCOMPARE(m_tables->tempResult().count(), 0);
     QCOMPARE(m_tables->recordCount(BoardTable::TempResult), 0);
-    QCOMPARE(m_state->PageFirst, 3);
-    QCOMPARE(m_state->PageLast, 6);
+    QCOMPARE(m_state->pageFirst(), 3);
+    QCOMPARE(m_state->pageLast(), 6);
 }
 
 void TestIngestion::encodings_data()
@@ -453,7 +456,7 @@ void TestIngestion::refusalsChangeNothing()
     QCOMPARE(record->real(Col::Tariff), 2.0);
     QCOMPARE(m_tables->recordCount(BoardTable::ScoreB), 1);
     QCOMPARE(stationName(BoardTable::S1), QString("good"));
-    QCOMPARE(m_state->PanelMode, Panel::ResultList);
+    QCOMPARE(m_state->panelMode(), Panel::ResultList);
     QCOMPARE(m_tables->tempResult().count(), 2);
     QCOMPARE(m_tables->tempResult().position(), 1);
     QVERIFY(m_selected.isEmpty());
@@ -462,23 +465,24 @@ void TestIngestion::refusalsChangeNothing()
 void TestIngestion::scriptsAreSavedBeforeTheyRun()
 {
     load(updateLine({"SBMode=2", "NewEvent=True", "Station=1"}));
-    QCOMPARE(readLines(m_state->DataFolder + "debug.sql"),
+    QCOMPARE(readLines(m_state->dataFolder() + "debug.sql"),
              (QStringList{"SCRIPT ()", "BEGIN", R"(EXECUTE IMMEDIATE 'DELETE FROM "S1"';)",
                           R"(EXECUTE IMMEDIATE 'DELETE FROM "S2"';)", R"(EXECUTE IMMEDIATE 'DELETE FROM "S3"';)", "END",
                           ""}));
-    QCOMPARE(readLines(m_state->DataFolder + "debug1.sql"),
+    QCOMPARE(readLines(m_state->dataFolder() + "debug1.sql"),
              (QStringList{"SCRIPT ()", "BEGIN", R"(EXECUTE IMMEDIATE 'DELETE FROM "S2"';)",
                           R"(EXECUTE IMMEDIATE 'INSERT INTO "S2")", R"(SELECT * FROM "ScoreB"';)", "END", ""}));
 
     // No station copy: the copy script is saved with no statements; no new event leaves debug.sql as it was.
     load(updateLine({"SBMode=3", "Station=2"}));
-    QCOMPARE(readLines(m_state->DataFolder + "debug1.sql"), (QStringList{"SCRIPT ()", "BEGIN", "END", ""}));
-    QCOMPARE(readLines(m_state->DataFolder + "debug.sql").size(), 7);
+    QCOMPARE(readLines(m_state->dataFolder() + "debug1.sql"), (QStringList{"SCRIPT ()", "BEGIN", "END", ""}));
+    QCOMPARE(readLines(m_state->dataFolder() + "debug.sql").size(), 7);
 
     // A script that fails still leaves its text in the data folder.
     m_tables->executeStatements({R"(DROP TABLE "S3")"});
     QVERIFY_THROWS_EXCEPTION(LumenError, load(updateLine({"SBMode=3", "Station=3"})));
-    QCOMPARE(readLines(m_state->DataFolder + "debug1.sql").at(2), QString(R"(EXECUTE IMMEDIATE 'DELETE FROM "S3"';)"));
+    QCOMPARE(readLines(m_state->dataFolder() + "debug1.sql").at(2),
+             QString(R"(EXECUTE IMMEDIATE 'DELETE FROM "S3"';)"));
 }
 
 QTEST_GUILESS_MAIN(TestIngestion)

@@ -1,4 +1,5 @@
 #include "QueueItems.h"
+#include "TestSupport.h"
 #include "app/StyleChoice.h"
 #include "base/Localisation.h"
 #include "base/SharedState.h"
@@ -86,7 +87,7 @@ void TestPageSelection::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_state = std::make_unique<SharedState>();
-    m_state->regional = QLocale::c();
+    m_state->setRegional(QLocale::c());
     m_tables = std::make_unique<BoardTables>();
     m_tables->open(m_dir->path());
     for (const char *script :
@@ -179,8 +180,8 @@ void TestPageSelection::setPanelChoosesOneBoard()
     QFETCH(QString, chosen);
 
     m_state->setBoardStyle(BoardStyle(style));
-    m_state->SynchEvent = synchro;
-    m_state->StationCount = stations;
+    m_state->setSynchEvent(synchro);
+    m_state->setStationCount(stations);
     for (BoardId id : everyBoard) {
         if (name(id) != chosen)
             m_boards->board(id)->show();
@@ -301,7 +302,7 @@ void TestPageSelection::textFileSelection()
     QFETCH(QList<OutputItem>, queued);
     QFETCH(QString, currentAfter);
 
-    m_state->setUseLogo(useLogo);
+    m_state->setLogoUsed(useLogo);
     m_state->setCurrentTextFile(current);
     m_boards->SetPanel(Panel(mode));
     QCOMPARE(m_queue->items(), queued);
@@ -310,7 +311,7 @@ void TestPageSelection::textFileSelection()
 
 void TestPageSelection::blankSelectsEachTimeItOpens()
 {
-    m_state->setUseLogo(true);
+    m_state->setLogoUsed(true);
     m_boards->SetPanel(Panel::Blank);
     m_boards->SetPanel(Panel::Blank);
     m_boards->SetPanel(Panel::Message);
@@ -327,8 +328,8 @@ void TestPageSelection::movedBoardPlacesTheNext()
     QCOMPARE(ranking.top(), 20);
     QCOMPARE(ranking.left(), 20);
     ranking.keepPlace(310, 145);
-    QCOMPARE(m_state->BoardTop, 310);
-    QCOMPARE(m_state->BoardLeft, 145);
+    QCOMPARE(m_state->boardTop(), 310);
+    QCOMPARE(m_state->boardLeft(), 145);
 
     Board &individual = *m_boards->board(BoardId::Individual);
     QSignalSpy shown(&individual, &Board::shown);
@@ -428,8 +429,10 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
 {
     writeDive();
     m_state->setCurrentTextFile("A");
-    m_state->BoardTop = 50;
-    m_state->BoardLeft = 60;
+    TestSupport::changeSettings(*m_state, [&](Settings &settings) {
+        settings.BoardTop = 50;
+        settings.BoardLeft = 60;
+    });
     m_style->showScoreboard();
     Board &individual = *m_boards->board(BoardId::Individual);
     QVERIFY(individual.isOpen());
@@ -438,7 +441,7 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     QVERIFY(m_queue->isEmpty());
 
     // Already open: only moved and brought forward.
-    m_state->BoardTop = 70;
+    TestSupport::changeSettings(*m_state, [&](Settings &settings) { settings.BoardTop = 70; });
     m_style->showScoreboard();
     QCOMPARE(individual.top(), 70);
     QCOMPARE(m_events, QStringList{"open Individual"});
@@ -449,7 +452,7 @@ void TestPageSelection::scoreboardButtonShowsWithoutComposing()
     QCOMPARE(openBoards(), QStringList{"Individual"});
 
     m_state->setBoardStyle(BoardStyle::OneEvent);
-    m_state->SynchEvent = true;
+    m_state->setSynchEvent(true);
     m_style->showScoreboard();
     QCOMPARE(openBoards(), (QStringList{"Individual", "Synchro"}));
 }
@@ -473,7 +476,7 @@ void TestPageSelection::lookingAtABoardSendsNothing()
     QVERIFY(m_queue->isEmpty());
 
     // Open already: it only comes forward, its preview as it was.
-    m_state->BoardTop = 70;
+    TestSupport::changeSettings(*m_state, [&](Settings &settings) { settings.BoardTop = 70; });
     individual.showWithoutSending();
     QCOMPARE(individual.top(), 70);
     QCOMPARE(individual.preview(), page);
@@ -511,8 +514,8 @@ void TestPageSelection::pagesLongerThanTheSign()
     for (const QString &name : names)
         list.append(ListRow{{}, {}, int(list.size()) + 1, 1, name, QStringLiteral("FRA")});
     m_tables->rebuildTempResult(list);
-    m_state->SynchEvent = true;
-    m_state->CurrentTeamEvent = teamEvent;
+    m_state->setSynchEvent(true);
+    m_state->setCurrentTeamEvent(teamEvent);
     QSignalSpy reports(m_boards.get(), &Boards::rowsLeftOut);
 
     m_boards->SetPanel(Panel(mode));

@@ -34,11 +34,13 @@ void TestSignModelFeed::everyTakenPacketReachesTheModel()
     TDM dm(options);
     LoopbackSign sign;
     QVERIFY(sign.port() != 0);
-    dm.state().WifiIP = QStringLiteral("127.0.0.1");
-    dm.state().WifiPort = sign.port();
+    TestSupport::changeSettings(dm.state(), [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = sign.port();
+    });
     dm.state().setLanType(Connection::Wifi);
-    dm.state().setUseDisplay(useDisplay);
-    dm.state().setOutputInterval(20);
+    dm.state().setDisplayUsed(useDisplay);
+    dm.state().setOutputIntervalMs(20);
     dm.signOutput().setOutputInterval(20);
 
     QSignalSpy changed(&dm.signModel(), &SignModel::changed);

@@ -60,7 +60,7 @@ void TestStartBanner::namesWhatTheOperatorNeeds()
     dm.shutDown();
 
     QVERIFY2(banner.startsWith("Lumenboard v " LUMENBOARD_VERSION "\n"), qPrintable(banner));
-    QVERIFY2(banner.contains(dm.state().DataFolder), qPrintable(banner));
+    QVERIFY2(banner.contains(dm.state().dataFolder()), qPrintable(banner));
     QVERIFY2(banner.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(bound))), qPrintable(banner));
     QVERIFY2(banner.contains("40123"), qPrintable(banner));
     QVERIFY2(banner.contains(sign), qPrintable(banner));

@@ -70,14 +70,14 @@ void TestStartup::runOnce(const std::function<void(TDM &)> &during) const
 void TestStartup::freshStartWritesSeventeenKeys()
 {
     runOnce([](TDM &dm) {
-        QCOMPARE(dm.state().WifiIP, QStringLiteral("192.168.0.101"));
-        QCOMPARE(dm.state().WifiPort, 10001);
+        QCOMPARE(dm.state().settings().WifiIP, QStringLiteral("192.168.0.101"));
+        QCOMPARE(dm.state().settings().WifiPort, 10001);
         QCOMPARE(dm.state().displayRows(), 10);
         QCOMPARE(dm.state().displayCharacters(), 12);
         // The system's language (tests/e2e/tst_language starts the program under several locales).
         QCOMPARE(dm.state().language(), Settings::systemLanguage());
         QCOMPARE(dm.localisation().language(), Settings::systemLanguage());
-        QCOMPARE(dm.state().BrightnessColour, QStringLiteral("FFFFFF"));
+        QCOMPARE(dm.state().brightnessColour(), QStringLiteral("FFFFFF"));
     });
 
     const QStringList lines = readIni().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -121,8 +121,8 @@ void TestStartup::storedValuesAreReadAndKept()
     writeIni(file);
     runOnce([&](TDM &dm) {
         QCOMPARE(dm.state().lumIndex(), lumIndex);
-        QCOMPARE(dm.state().BrightnessColour, colour);
-        QCOMPARE(dm.state().WifiPort, wifiPort);
+        QCOMPARE(dm.state().brightnessColour(), colour);
+        QCOMPARE(dm.state().settings().WifiPort, wifiPort);
         QCOMPARE(dm.state().useLogo(), useLogo);
     });
     if (file.contains(QStringLiteral("Lumiere5=102030")))
@@ -153,8 +153,8 @@ void TestStartup::unopenableLogIsReportedAndLoggingStaysOff()
 {
     runOnce([](TDM &dm) {
         QSignalSpy reports(&dm.errors(), &ErrorReport::reported);
-        QDir(dm.state().DataFolder + QStringLiteral("Logs")).removeRecursively();
-        QFile blocker(dm.state().DataFolder + QStringLiteral("Logs"));
+        QDir(dm.state().dataFolder() + QStringLiteral("Logs")).removeRecursively();
+        QFile blocker(dm.state().dataFolder() + QStringLiteral("Logs"));
         blocker.open(QIODevice::WriteOnly); // a file where the folder should be
         dm.setLoggingOn(true);
         QVERIFY(!dm.state().loggingOn());

@@ -100,7 +100,7 @@ void TestUpdateFaults::init()
     options.xferPort = port;
     m_dm = std::make_unique<TDM>(options);
     m_dm->startUp();
-    m_dm->state().setOutputInterval(20);
+    m_dm->state().setOutputIntervalMs(20);
     m_dm->signOutput().setOutputInterval(20);
 }
 
@@ -140,10 +140,10 @@ QString TestUpdateFaults::board()
         text.append(QString("TempResult: %1 %2 %3").arg(row.placeText(), row.Name).arg(row.score()));
     const SharedState &state = m_dm->state();
     text.append(QString("state: panel %1 stations %2 page %3-%4 cursor %5")
-                    .arg(int(state.PanelMode))
-                    .arg(state.StationCount)
-                    .arg(state.PageFirst)
-                    .arg(state.PageLast)
+                    .arg(int(state.panelMode()))
+                    .arg(state.stationCount())
+                    .arg(state.pageFirst())
+                    .arg(state.pageLast())
                     .arg(m_dm->tables().tempResult().position()));
     return text.join('\n');
 }
@@ -189,14 +189,14 @@ void TestUpdateFaults::faultLeavesTheLastGoodBoard()
     QCOMPARE(m_dm->tables().record(BoardTable::ScoreB)->text(Col::DiverA), QString("NEXT"));
     QCOMPARE(m_dm->tables().recordCount(BoardTable::S2), 0);
     QCOMPARE(m_dm->tables().tempResult().count(), 1);
-    QCOMPARE(m_dm->state().StationCount, 2);
+    QCOMPARE(m_dm->state().stationCount(), 2);
     QVERIFY(!queued.isEmpty());
 }
 
 // The script files are a debugging aid: a full disk under them costs no update, and is said once.
 void TestUpdateFaults::scriptFilesOnAFullDiskRefuseNothing()
 {
-    const QString folder = m_dm->state().DataFolder;
+    const QString folder = m_dm->state().dataFolder();
     const auto fillDisk = [&folder] {
         for (const char *name : {"debug.sql", "debug1.sql"}) {
             QFile::remove(folder + name);

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "base/SharedState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -60,6 +62,13 @@ StartOptions testOptions(const QString &folder)
 quint16 bindClosedPort(QTcpSocket &socket)
 {
     return socket.bind(QHostAddress::LocalHost, 0) ? socket.localPort() : 0;
+}
+
+void changeSettings(SharedState &state, const std::function<void(Settings &)> &change)
+{
+    Settings settings = state.settings();
+    change(settings);
+    state.setSettings(settings);
 }
 
 } // namespace TestSupport

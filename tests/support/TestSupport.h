@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/StartOptions.h"
+#include "base/Settings.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+struct SharedState;
 
 class QTcpSocket;
 
@@ -29,5 +33,8 @@ StartOptions testOptions(const QString &folder);
 // Binds socket to 127.0.0.1 on a port the system picks, without listening: while the socket lives, the
 // port is held and a connection to it is refused. Returns the port, 0 on failure.
 quint16 bindClosedPort(QTcpSocket &socket);
+
+// A scenario's settings (the sign's address, the board windows' place), set as a settings file would.
+void changeSettings(SharedState &state, const std::function<void(Settings &)> &change);
 
 } // namespace TestSupport

@@ -68,8 +68,8 @@ void TestActionGuard::failingOperatorActionLeavesTheProgramRunning()
     dm.startUp();
     MainControls controls(dm);
     QSignalSpy reported(&dm.errors(), &ErrorReport::reported);
-    dm.state().setUseLogo(true);
-    QVERIFY(QDir().mkpath(dm.state().DataFolder + QStringLiteral("Logo.img"))); // a folder: unreadable
+    dm.state().setLogoUsed(true);
+    QVERIFY(QDir().mkpath(dm.state().dataFolder() + QStringLiteral("Logo.img"))); // a folder: unreadable
 
     const QString error = controls.initialiseSign();
     QVERIFY(error.contains(QStringLiteral("Logo.img")));

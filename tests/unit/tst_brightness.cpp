@@ -35,7 +35,7 @@ private:
 void TestBrightness::init()
 {
     m_state = std::make_unique<SharedState>();
-    m_state->BrightnessColour = m_state->lumiere(0);
+    m_state->setBrightnessColour(m_state->settings().lumiere(0));
     m_queue = std::make_unique<OutputQueue>();
     m_brightness = std::make_unique<Brightness>(*m_state, *m_queue);
 }
@@ -54,7 +54,7 @@ void TestBrightness::levelRewritesTextFilesBThenA()
         QCOMPARE(items.mid(i + 1, 4), QStringList(4, QStringLiteral("-")));
     }
     QCOMPARE(m_state->lumIndex(), 3);
-    QCOMPARE(m_state->BrightnessColour, QStringLiteral("878787"));
+    QCOMPARE(m_state->brightnessColour(), QStringLiteral("878787"));
     QCOMPARE(m_state->currentTextFile(), QStringLiteral("C")); // no selection is sent
 }
 
@@ -92,7 +92,7 @@ void TestBrightness::levelsOutsideTheGroupAreClamped()
     QCOMPARE(!m_queue->isEmpty(), queued);
     if (queued) {
         QCOMPARE(m_state->lumIndex(), selected);
-        QCOMPARE(m_state->BrightnessColour, m_state->lumiere(selected));
+        QCOMPARE(m_state->brightnessColour(), m_state->settings().lumiere(selected));
     }
 }
 
@@ -115,21 +115,21 @@ void TestBrightness::storedLevelAtStart()
     QFETCH(int, pairs);
 
     m_state->setLumIndex(stored);
-    m_state->BrightnessColour.clear();
+    m_state->setBrightnessColour({});
     m_brightness->applyStoredLevel();
 
     QCOMPARE(m_brightness->index(), level);
     QCOMPARE(m_state->lumIndex(), level);
-    QCOMPARE(m_state->BrightnessColour, m_state->lumiere(level));
+    QCOMPARE(m_state->brightnessColour(), m_state->settings().lumiere(level));
     QCOMPARE(queueItems(m_queue->items()).filter(QStringLiteral("## Write text file")).size(), pairs);
 }
 
 void TestBrightness::laterInitialisationUsesTheNewColour()
 {
     QTemporaryDir dir;
-    m_state->ProgramFolder = dir.filePath(QStringLiteral("program/"));
-    m_state->DataFolder = dir.filePath(QStringLiteral("data/"));
-    TestSupport::prepareProgramFolder(m_state->ProgramFolder);
+    m_state->setProgramFolder(dir.filePath(QStringLiteral("program/")));
+    m_state->setDataFolder(dir.filePath(QStringLiteral("data/")));
+    TestSupport::prepareProgramFolder(m_state->programFolder());
     PageWriter writer(*m_state, *m_queue);
     Initialisation initialisation(*m_state, *m_queue, writer);
 

@@ -74,7 +74,11 @@ void TestConfiguration::DoConfiguration()
     QList<int> selected;
     bool threw = false;
     try {
-        ::DoConfiguration(message, state, choice, [&selected](int position) { selected << position; });
+        // The style choice as StyleChoice::switchTo works it: the style recorded, its position selected.
+        ::DoConfiguration(message, state, choice, [&](BoardStyle style) {
+            state.setBoardStyle(style);
+            selected << int(style);
+        });
     } catch (const LumenError &error) {
         threw = true;
         QVERIFY(error.text().contains(QLatin1String("not a number")));

@@ -169,10 +169,10 @@ void TestConsole::startAppliesTheStoredChoices()
     open(s, "LANType=1\nLumIndex=3\nUse Logo=1\n");
     QCOMPARE(s.controls->portIndex(), 1);
     QCOMPARE(s.controls->brightness().index(), 3);
-    QCOMPARE(s.dm->state().BrightnessColour, QStringLiteral("878787"));
+    QCOMPARE(s.dm->state().brightnessColour(), QStringLiteral("878787"));
     const QStringList queued = TestSupport::queueItems(s.dm->outputQueue().items()).filter(QStringLiteral("## "));
     QCOMPARE(queued.size(), 2); // the two text files, but no initialisation for the stored logo
-    QVERIFY(!s.dm->state().LogoInitialised);
+    QVERIFY(!s.dm->state().logoInitialised());
     close(s);
 }
 
@@ -297,9 +297,9 @@ void TestConsole::everyCommandAnswersOneLine()
     open(s, settings);
     const SharedState &state = s.dm->state();
     const auto fill = [&](QString text) {
-        return text.replace(QStringLiteral("PORT"), QString::number(state.WifiPort))
-            .replace(QStringLiteral("LOG"), state.LogFileName)
-            .replace(QStringLiteral("PROGRAM"), state.ProgramFolder);
+        return text.replace(QStringLiteral("PORT"), QString::number(state.settings().WifiPort))
+            .replace(QStringLiteral("LOG"), state.logFileName())
+            .replace(QStringLiteral("PROGRAM"), state.programFolder());
     };
     for (const QString &command : before) {
         if (command.startsWith(QStringLiteral("mkdir ")))
@@ -325,7 +325,7 @@ void TestConsole::statusShowsTheStatusLine()
     run(s, QStringLiteral("display on"));
     run(s, QStringLiteral("host Pool-PC"));
     run(s, QStringLiteral("brightness 5"));
-    const QString port = QString::number(s.dm->state().WifiPort);
+    const QString port = QString::number(s.dm->state().settings().WifiPort);
     const QStringList status = run(s, QStringLiteral("status"));
     QCOMPARE(status.mid(0, 5),
              (QStringList{
@@ -383,14 +383,14 @@ void TestConsole::sessionDrivesTheControls()
     QCOMPARE(state.currentTextFile(), QStringLiteral("A"));
 
     run(s, QStringLiteral("brightness 5"));
-    QCOMPARE(state.BrightnessColour, QStringLiteral("373737"));
+    QCOMPARE(state.brightnessColour(), QStringLiteral("373737"));
 
     run(s, QStringLiteral("test dive"));
     QVERIFY(TestSupport::queueItems(queue.items()).last().startsWith(QStringLiteral("## Write dive")));
 
     // The first switching on of the logo lays the sign out again, with the picture; the next does not.
     run(s, QStringLiteral("logo on"));
-    QVERIFY(state.LogoInitialised);
+    QVERIFY(state.logoInitialised());
     QCOMPARE(state.currentTextFile(), QStringLiteral("C"));
     run(s, QStringLiteral("logo off"));
     QCOMPARE(run(s, QStringLiteral("logo on")), QStringList{QStringLiteral("Use logo: on (was off)")});
@@ -449,7 +449,7 @@ void TestConsole::sessionDrivesTheControls()
     QCOMPARE(s.dm->localisation().language(), InterfaceLanguage::French);
     run(s, QStringLiteral("language"));
     QCOMPARE(state.language(), InterfaceLanguage::English);
-    QCOMPARE(state.HelpProgram, state.ProgramFolder + QStringLiteral("manual/en/index.html"));
+    QCOMPARE(state.helpProgram(), state.programFolder() + QStringLiteral("manual/en/index.html"));
     Board *dual = s.dm->styleChoice().boardForStyle(BoardStyle::DualEvents);
     QCOMPARE(run(s, QStringLiteral("scoreboard")),
              QStringList{QStringLiteral("Scoreboard: the board \"Dual Events\" is open; 1 packet queued")});
@@ -462,7 +462,7 @@ void TestConsole::sessionDrivesTheControls()
              qPrintable(hosts.value(3)));
     // The test's scan port is 0: the send fails (reported once), and the scan still ends with its reply.
     run(s, QStringLiteral("scan 127.0.0.1"));
-    QCOMPARE(state.BroadcastIP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(state.broadcastIP(), QStringLiteral("127.0.0.1"));
     QCOMPARE(run(s, QStringLiteral("scan")),
              QStringList{QStringLiteral("Host scan: already running; its answers come at its end")});
     s.replies.clear();

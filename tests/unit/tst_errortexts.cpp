@@ -57,7 +57,7 @@ void TestErrorTexts::followTheLanguage()
     m_localisation.setLanguage(InterfaceLanguage(language));
     SharedState state;
     HostChoice hosts(state);
-    QCOMPARE(errorOf([&] { DoConfiguration(QStringLiteral("SLCONFIG||Pool-A|two"), state, hosts, [](int) {}); }),
+    QCOMPARE(errorOf([&] { DoConfiguration(QStringLiteral("SLCONFIG||Pool-A|two"), state, hosts, [](BoardStyle) {}); }),
              netError);
     QCOMPARE(errorOf([] { (void)UpdateLine::parse(QStringLiteral("SBDATA|a|Pool-A|0")); }), storeError);
 }

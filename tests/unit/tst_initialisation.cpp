@@ -52,11 +52,11 @@ void TestInitialisation::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_state = std::make_unique<SharedState>();
-    m_state->DataFolder = m_dir->filePath(QStringLiteral("data/"));
-    m_state->ProgramFolder = m_dir->filePath(QStringLiteral("program/"));
-    QDir().mkpath(m_state->DataFolder);
-    TestSupport::prepareProgramFolder(m_state->ProgramFolder);
-    m_state->BrightnessColour = m_state->lumiere(0);
+    m_state->setDataFolder(m_dir->filePath(QStringLiteral("data/")));
+    m_state->setProgramFolder(m_dir->filePath(QStringLiteral("program/")));
+    QDir().mkpath(m_state->dataFolder());
+    TestSupport::prepareProgramFolder(m_state->programFolder());
+    m_state->setBrightnessColour(m_state->settings().lumiere(0));
     m_queue = std::make_unique<OutputQueue>();
     m_writer = std::make_unique<PageWriter>(*m_state, *m_queue);
     m_init = std::make_unique<Initialisation>(*m_state, *m_queue, *m_writer);
@@ -127,18 +127,18 @@ void TestInitialisation::sequenceWithoutLogo()
     QCOMPARE(items, expectedSequence(false, QString()));
     QCOMPARE(items.size(), 37); // one tick each: 20 pairs and 17 pauses
     QCOMPARE(m_state->currentTextFile(), QStringLiteral("A"));
-    QVERIFY(!m_state->LogoInitialised);
-    QVERIFY(!m_state->LogoPicture.isEmpty()); // read even when the logo is not shown
+    QVERIFY(!m_state->logoInitialised());
+    QVERIFY(!m_state->logoPicture().isEmpty()); // read even when the logo is not shown
 }
 
 void TestInitialisation::sequenceWithLogo()
 {
-    m_state->setUseLogo(true);
+    m_state->setLogoUsed(true);
     m_init->initialiseSign();
 
-    QCOMPARE(queueItems(m_queue->items()), expectedSequence(true, m_state->LogoPicture));
+    QCOMPARE(queueItems(m_queue->items()), expectedSequence(true, m_state->logoPicture()));
     QCOMPARE(m_state->currentTextFile(), QStringLiteral("C"));
-    QVERIFY(m_state->LogoInitialised);
+    QVERIFY(m_state->logoInitialised());
 
     // Every run queues the whole sequence again.
     const qsizetype once = m_queue->size();
@@ -151,7 +151,7 @@ void TestInitialisation::pausesFollowTheSettings()
     m_state->setMemorySetting(5);
     m_state->setTextFileSetting(7);
     m_state->setDisplayCharacters(3);
-    m_state->BrightnessColour = QStringLiteral("878787");
+    m_state->setBrightnessColour(QStringLiteral("878787"));
     m_init->initialiseSign();
 
     const QStringList items = queueItems(m_queue->items());
@@ -186,10 +186,10 @@ void TestInitialisation::logoLineEndsGiveOnePicture()
 
 void TestInitialisation::logoInTheDataFolderComesFirst()
 {
-    writeFile(m_state->DataFolder + QStringLiteral("Logo.img"), "00FF00\r\n");
-    m_state->setUseLogo(true);
+    writeFile(m_state->dataFolder() + QStringLiteral("Logo.img"), "00FF00\r\n");
+    m_state->setLogoUsed(true);
     m_init->initialiseSign();
-    QCOMPARE(m_state->LogoPicture, QStringLiteral("00FF00\r"));
+    QCOMPARE(m_state->logoPicture(), QStringLiteral("00FF00\r"));
     QVERIFY(queueItems(m_queue->items())
                 .contains(QStringLiteral("## Write RGB dots picture file 000000000 | K0000000000040004000FF00\r")));
 }
@@ -212,11 +212,11 @@ void TestInitialisation::unreadableLogoQueuesNothing()
     QFETCH(bool, ownLogoIsFolder);
     QFETCH(QString, named);
 
-    m_state->setUseLogo(useLogo);
+    m_state->setLogoUsed(useLogo);
     if (ownLogoIsFolder)
-        QVERIFY(QDir().mkpath(m_state->DataFolder + QStringLiteral("Logo.img")));
+        QVERIFY(QDir().mkpath(m_state->dataFolder() + QStringLiteral("Logo.img")));
     else
-        QVERIFY(QFile::remove(m_state->ProgramFolder + QStringLiteral("SLLogo.img")));
+        QVERIFY(QFile::remove(m_state->programFolder() + QStringLiteral("SLLogo.img")));
 
     try {
         m_init->initialiseSign();
@@ -226,7 +226,7 @@ void TestInitialisation::unreadableLogoQueuesNothing()
     }
     QVERIFY(m_queue->isEmpty());
     QVERIFY(m_state->currentTextFile().isEmpty());
-    QVERIFY(!m_state->LogoInitialised);
+    QVERIFY(!m_state->logoInitialised());
 }
 
 // The picture command announces 40 rows of 40 dots: the shipped logo must be exactly that.

@@ -57,15 +57,15 @@ void TestLanguageToggle::toggleBothWays()
     dm.startUp();
     MainControls controls(dm);
     controls.applyStoredSettings();
-    const QString program = dm.state().ProgramFolder;
+    const QString program = dm.state().programFolder();
     const auto manual = [&program](const QString &language) { return program + "manual/" + language + "/index.html"; };
-    QCOMPARE(dm.state().HelpProgram, manual(helps.at(0)));
+    QCOMPARE(dm.state().helpProgram(), manual(helps.at(0)));
 
     QSignalSpy dispatched(&dm.localisation(), &Localisation::languageChanged);
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(controls.toggleLanguage(), QString());
         QCOMPARE(int(dm.state().language()), languages.at(i));
-        QCOMPARE(dm.state().HelpProgram, manual(helps.at(i + 1)));
+        QCOMPARE(dm.state().helpProgram(), manual(helps.at(i + 1)));
         if (stored == 1 || stored == 2) {
             QCOMPARE(dispatched.size(), i + 1);
             QCOMPARE(dispatched.last().at(0).value<InterfaceLanguage>(), InterfaceLanguage(languages.at(i)));

@@ -415,9 +415,9 @@ void TestListPages::boardsPublishAndPreview()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SharedState state;
-    state.regional = QLocale::c();
+    state.setRegional(QLocale::c());
     state.setDisplayCharacters(16);
-    state.ListPageSize = 5;
+    state.setListPageSize(5);
     BoardTables tables;
     tables.open(dir.path());
     for (const char *script :
@@ -432,19 +432,19 @@ void TestListPages::boardsPublishAndPreview()
     Board &judges = *boards.board(BoardId::JudgeList);
     judges.UpdateBoard();
     QVERIFY(queue.isEmpty());
-    QCOMPARE(state.ListPageSize, 5);
+    QCOMPARE(state.listPageSize(), 5);
     Board &teams = *boards.board(BoardId::TeamPoints);
     teams.UpdateBoard();
     QCOMPARE(queue.items(),
              (QList<OutputItem>{{"## Write team points to string files A-J ..", Packet::stringFiles({})}}));
     QVERIFY(teams.preview().isEmpty());
-    QCOMPARE(state.ListPageSize, 8);
+    QCOMPARE(state.listPageSize(), 8);
 
     queue.clear();
     tables.executeStatements({"INSERT INTO ScoreB (ShortTitle, DoNotRank) VALUES ('Women 3m', 0)"});
     Board &ranking = *boards.board(BoardId::Ranking);
     ranking.UpdateBoard();
-    QCOMPARE(state.ListPageSize, 4);
+    QCOMPARE(state.listPageSize(), 4);
     QCOMPARE(queue.size(), 1);
     QCOMPARE(queue.items().at(0).comment, "## Write ranking to string files A-J ..");
     const QStringList first{"RESULTATS",         "WOMEN 3M",         "1-A.ONE          ", "          300.00",

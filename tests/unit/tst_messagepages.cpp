@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "base/Localisation.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
@@ -290,15 +291,14 @@ void TestMessagePages::clockMessage()
     QFETCH(QString, ClockCaption);
 
     SharedState state;
-    state.regional = QLocale(QLocale::French, QLocale::France);
-    state.DisplayFont = font;
-    state.ClockTime = QDateTime(today.addDays(-1), QTime(18, 0));
-    state.ClockCaption = QStringLiteral("OLD");
+    state.setRegional(QLocale(QLocale::French, QLocale::France));
+    TestSupport::changeSettings(state, [&](Settings &settings) { settings.DisplayFont = font; });
+    state.setClock(QDateTime(today.addDays(-1), QTime(18, 0)), QStringLiteral("OLD"));
 
     QCOMPARE(DoClock(message, state, now), accepted);
-    QCOMPARE(state.ClockTime, ClockTime);
-    QCOMPARE(state.ClockTime.time().msec(), 0);
-    QCOMPARE(state.ClockCaption, ClockCaption);
+    QCOMPARE(state.clockTime(), ClockTime);
+    QCOMPARE(state.clockTime().time().msec(), 0);
+    QCOMPARE(state.clockCaption(), ClockCaption);
 }
 
 void TestMessagePages::badClockMessage_data()
@@ -329,8 +329,7 @@ void TestMessagePages::badClockMessage()
 
     SharedState state;
     const QDateTime earlier(today, QTime(8, 0));
-    state.ClockTime = earlier;
-    state.ClockCaption = QStringLiteral("OLD");
+    state.setClock(earlier, QStringLiteral("OLD"));
     QString error;
     try {
         DoClock(message, state, at0930);
@@ -338,8 +337,8 @@ void TestMessagePages::badClockMessage()
         error = e.text();
     }
     QVERIFY2(error.startsWith("CLOCK message ignored") && error.contains(named), qPrintable(error));
-    QCOMPARE(state.ClockTime, earlier);
-    QCOMPARE(state.ClockCaption, "OLD");
+    QCOMPARE(state.clockTime(), earlier);
+    QCOMPARE(state.clockCaption(), "OLD");
 }
 
 namespace {
@@ -349,7 +348,7 @@ struct BoardFixture
 {
     BoardFixture()
     {
-        state.regional = QLocale::c();
+        state.setRegional(QLocale::c());
         tables.open(dir.path());
         for (const char *script :
              {"NewTabScoreB.SQL", "NewTabS1.SQL", "NewTabS2.SQL", "NewTabS3.SQL", "NewTabTempResult.SQL"})
@@ -374,7 +373,7 @@ QList<OutputItem> pair(const QString &comment, const QString &packet)
 void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
 {
     BoardFixture f;
-    f.state.setUseLogo(true);
+    f.state.setLogoUsed(true);
     f.state.setCurrentTextFile(QStringLiteral("C"));
     f.boards.SetPanel(Panel::Blank);
     f.boards.DoVisible();
@@ -382,7 +381,7 @@ void TestMessagePages::blankWithLogoSelectsAndWritesNothing()
     QVERIFY(f.boards.board(BoardId::Blank)->preview().isEmpty());
 
     f.queue.clear();
-    f.state.setUseLogo(false);
+    f.state.setLogoUsed(false);
     f.boards.DoVisible();
     QCOMPARE(f.queue.items(), pair("## Write empty string files A-J ..", Packet::stringFiles(emptyRows(10))));
     QCOMPARE(f.boards.board(BoardId::Blank)->preview(), emptyRows(10));
@@ -403,13 +402,13 @@ void TestMessagePages::messageBoardWithoutRecord()
 void TestMessagePages::acceptedClockRecomposesTheClockBoard()
 {
     BoardFixture f;
-    f.state.PanelMode = Panel::CountdownClock;
+    f.state.setPanelMode(Panel::CountdownClock);
     f.state.setCurrentTextFile(QStringLiteral("A"));
     const QString message = QStringLiteral("CLOCK|1|REC1|10|0|0|MEN 1M, FINAL");
     // What the data module does with a queued CLOCK message.
     const auto handle = [&f](const QString &msg, const QDateTime &now) {
         if (DoClock(msg, f.state, now)) {
-            f.boards.SetPanel(f.state.PanelMode);
+            f.boards.SetPanel(f.state.panelMode());
             f.boards.DoVisible();
         }
     };

@@ -1,4 +1,5 @@
 #include "RecordingTransport.h"
+#include "TestSupport.h"
 #include "base/SharedState.h"
 #include "output/OutputQueue.h"
 #include "output/PacketLog.h"
@@ -43,7 +44,7 @@ private:
 void TestOutputTick::init()
 {
     m_state = new SharedState;
-    m_state->setUseDisplay(true);
+    m_state->setDisplayUsed(true);
     m_queue = new OutputQueue;
     m_log = new PacketLog;
     m_transport = new RecordingTransport;
@@ -84,8 +85,8 @@ void TestOutputTick::onePairOrPausePerTick()
 
 void TestOutputTick::displayOffDrainsWithLogLines()
 {
-    m_state->setUseDisplay(false);
-    m_state->setLoggingOn(true);
+    m_state->setDisplayUsed(false);
+    m_state->setLoggingShown(true);
     m_log->open(m_dir.filePath(QStringLiteral("out.log")));
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("X\rY"));
     m_queue->appendPauses(1);
@@ -99,7 +100,7 @@ void TestOutputTick::displayOffDrainsWithLogLines()
 
 void TestOutputTick::halfPointBytesAndLogLine()
 {
-    m_state->setLoggingOn(true);
+    m_state->setLoggingShown(true);
     m_log->open(m_dir.filePath(QStringLiteral("out.log")));
     m_queue->appendPair(QStringLiteral("## half .."), QStringLiteral("7½"));
     m_output->tick();
@@ -110,10 +111,12 @@ void TestOutputTick::halfPointBytesAndLogLine()
 
 void TestOutputTick::addressFollowsLanTypeAtEachTick()
 {
-    m_state->WifiIP = QStringLiteral("127.0.0.1");
-    m_state->WifiPort = 1111;
-    m_state->WiredIP = QStringLiteral("127.0.0.2");
-    m_state->WiredPort = 2222;
+    TestSupport::changeSettings(*m_state, [&](Settings &settings) {
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = 1111;
+        settings.WiredIP = QStringLiteral("127.0.0.2");
+        settings.WiredPort = 2222;
+    });
     m_queue->appendPair(QStringLiteral("## a .."), QStringLiteral("A"));
     m_queue->appendPair(QStringLiteral("## b .."), QStringLiteral("B"));
     m_output->tick();

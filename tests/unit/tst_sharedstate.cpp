@@ -19,25 +19,25 @@ struct Change
 
 // Each notifying value, set to something other than its start value.
 const Change stateChanges[] = {
-    {"UseDisplay", Key::UseDisplay, [](SharedState &s) { s.setUseDisplay(true); }},
-    {"LoggingOn", Key::LoggingOn, [](SharedState &s) { s.setLoggingOn(true); }},
+    {"UseDisplay", Key::UseDisplay, [](SharedState &s) { s.setDisplayUsed(true); }},
+    {"LoggingOn", Key::LoggingOn, [](SharedState &s) { s.setLoggingShown(true); }},
     {"LANType", Key::LANType, [](SharedState &s) { s.setLanType(Connection::Wired); }},
-    {"Half", Key::Half, [](SharedState &s) { s.setHalf(QStringLiteral("½")); }},
+    {"Half", Key::Half, [](SharedState &s) { s.setHalfText(QStringLiteral("½")); }},
     {"DisplayRows", Key::DisplayRows, [](SharedState &s) { s.setDisplayRows(8); }},
     {"DisplayCharacters", Key::DisplayCharacters, [](SharedState &s) { s.setDisplayCharacters(16); }},
     {"Language", Key::Language,
      [](SharedState &s) {
          // The start value is the system's language.
          const bool english = Settings::systemLanguage() == InterfaceLanguage::English;
-         s.setLanguage(english ? InterfaceLanguage::French : InterfaceLanguage::English);
+         s.setInterfaceLanguage(english ? InterfaceLanguage::French : InterfaceLanguage::English);
      }},
     {"SelectedHost", Key::SelectedHost, [](SharedState &s) { s.setSelectedHost(QStringLiteral("Pool-A")); }},
     {"BoardStyle", Key::BoardStyle, [](SharedState &s) { s.setBoardStyle(BoardStyle::DualEventsFromUpdate); }},
     {"CurrentTextFile", Key::CurrentTextFile, [](SharedState &s) { s.setCurrentTextFile(QStringLiteral("B")); }},
-    {"OutputInterval", Key::OutputInterval, [](SharedState &s) { s.setOutputInterval(300); }},
+    {"OutputInterval", Key::OutputInterval, [](SharedState &s) { s.setOutputIntervalMs(300); }},
     {"MemorySetting", Key::MemorySetting, [](SharedState &s) { s.setMemorySetting(12); }},
     {"TextFileSetting", Key::TextFileSetting, [](SharedState &s) { s.setTextFileSetting(7); }},
-    {"UseLogo", Key::UseLogo, [](SharedState &s) { s.setUseLogo(true); }},
+    {"UseLogo", Key::UseLogo, [](SharedState &s) { s.setLogoUsed(true); }},
     {"LumIndex", Key::LumIndex, [](SharedState &s) { s.setLumIndex(3); }},
     {"UpdateIdle", Key::UpdateIdle, [](SharedState &s) { s.setUpdateIdle(false); }},
 };
@@ -118,7 +118,7 @@ void TestSharedState::settingsFromTheFileNotifyWhatDiffers()
 
     state.setSettings(read);
     QCOMPARE(keysOf(spy), (QList<Key>{Key::LANType, Key::DisplayRows}));
-    QCOMPARE(state.WifiIP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(state.settings().WifiIP, QStringLiteral("127.0.0.1"));
     QCOMPARE(state.displayRows(), 8);
     QCOMPARE(state.lanType(), Connection::Wired);
 

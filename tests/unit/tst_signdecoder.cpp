@@ -202,12 +202,12 @@ void TestSignDecoder::initialisationShowsTheStartPage()
 
     QTemporaryDir dir;
     SharedState shared;
-    shared.DataFolder = dir.filePath(QStringLiteral("data/"));
-    shared.ProgramFolder = dir.filePath(QStringLiteral("program/"));
-    QDir().mkpath(shared.DataFolder);
-    TestSupport::prepareProgramFolder(shared.ProgramFolder);
-    shared.BrightnessColour = shared.lumiere(2);
-    shared.setUseLogo(logo);
+    shared.setDataFolder(dir.filePath(QStringLiteral("data/")));
+    shared.setProgramFolder(dir.filePath(QStringLiteral("program/")));
+    QDir().mkpath(shared.dataFolder());
+    TestSupport::prepareProgramFolder(shared.programFolder());
+    shared.setBrightnessColour(shared.settings().lumiere(2));
+    shared.setLogoUsed(logo);
     OutputQueue queue;
     PageWriter writer(shared, queue);
     const FixedClock clock(QTime(9, 5));
@@ -223,7 +223,7 @@ void TestSignDecoder::initialisationShowsTheStartPage()
     QCOMPARE(state.shownRows(Now), rows);
     QCOMPARE(state.clock().lastSet(), QStringLiteral("0905"));
     QVERIFY(state.clock().format24());
-    QCOMPARE(state.rowColours(), logo ? QStringList() : QStringList(10, shared.lumiere(2)));
+    QCOMPARE(state.rowColours(), logo ? QStringList() : QStringList(10, shared.settings().lumiere(2)));
     QCOMPARE(state.picture().has_value(), logo);
     if (logo)
         QCOMPARE(state.picture()->rows.size(), 40);

@@ -169,7 +169,7 @@ void TestTestPages::logo()
     QFETCH(QString, current);
     QFETCH(QStringList, queued);
 
-    m_state->setUseLogo(useLogo);
+    m_state->setLogoUsed(useLogo);
     m_state->setCurrentTextFile(current);
     m_pages->send(TestPage::Logo);
     QCOMPARE(items(), queued);

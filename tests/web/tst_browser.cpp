@@ -78,7 +78,8 @@ void TestBrowser::init()
     StartOptions options;
     options.dataDir = m_dir->filePath(QStringLiteral("data"));
     m_dm = std::make_unique<TDM>(options);
-    m_dm->state().WifiIP = QStringLiteral("127.0.0.1");
+    TestSupport::changeSettings(m_dm->state(),
+                                [&](Settings &settings) { settings.WifiIP = QStringLiteral("127.0.0.1"); });
     m_dm->signOutput().setOutputInterval(100);
     m_view = std::make_unique<LiveView>(m_dm->signModel(), m_dm->state());
     QVERIFY(m_view->listen(QHostAddress::LocalHost, 0));

@@ -85,7 +85,8 @@ void TestLiveView::init()
     StartOptions options;
     options.dataDir = m_dir->filePath(QStringLiteral("data"));
     m_dm = std::make_unique<TDM>(options);
-    m_dm->state().WifiIP = QStringLiteral("127.0.0.1");
+    TestSupport::changeSettings(m_dm->state(),
+                                [&](Settings &settings) { settings.WifiIP = QStringLiteral("127.0.0.1"); });
     m_dm->signOutput().setOutputInterval(100);
     // Every viewer here comes from 127.0.0.1.
     ConnectionLimits limits;
@@ -140,8 +141,8 @@ void TestLiveView::boardJsonShowsWhatSignsimShows()
                                           {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"),
                                            stateFile, QStringLiteral("--quiet")});
     QVERIFY(signPort != 0);
-    m_dm->state().WifiPort = signPort;
-    m_dm->state().setUseDisplay(true);
+    TestSupport::changeSettings(m_dm->state(), [&](Settings &settings) { settings.WifiPort = signPort; });
+    m_dm->state().setDisplayUsed(true);
 
     m_dm->outputQueue().appendPair(QStringLiteral("## Write text file A .."),
                                    Packet::textFileA(QStringLiteral("AFAFAF")));

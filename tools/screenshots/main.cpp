@@ -79,7 +79,7 @@ bool playScenario(TDM &dm, Windows &windows, const Scenario &scenario, QMap<QStr
     QList<Recorder> recorders;
     for (const RecorderConfig &config : scenario.recorders)
         recorders.append(Recorder(config));
-    const QString updateFile = dm.state().DataFolder + QStringLiteral("Xfer/Update.txt");
+    const QString updateFile = dm.state().dataFolder() + QStringLiteral("Xfer/Update.txt");
     for (const ScenarioStep &step : scenario.steps) {
         Recorder &recorder = recorders[step.recorder];
         try {

@@ -26,23 +26,28 @@ void Brightness::setIndex(int level)
 void Brightness::applyLevel()
 {
     m_state.setLumIndex(m_index);
-    m_state.BrightnessColour = m_state.lumiere(m_index);
+    m_state.setBrightnessColour(m_state.settings().lumiere(m_index));
     queueTextFiles(m_state, m_queue);
 }
 
 void Brightness::queueTextFiles(const SharedState &state, OutputQueue &queue)
 {
     queue.appendPair(QStringLiteral("## Write text file B (row 9 calls clock)"),
-                     Packet::textFileB(state.BrightnessColour));
+                     Packet::textFileB(state.brightnessColour()));
     queue.appendPauses(state.textFileSetting());
     queue.appendPair(QStringLiteral("## Write text file A (calling string files A to J .."),
-                     Packet::textFileA(state.BrightnessColour));
+                     Packet::textFileA(state.brightnessColour()));
     queue.appendPauses(state.textFileSetting());
+}
+
+void Brightness::showStoredLevel(SharedState &state)
+{
+    state.setBrightnessColour(state.settings().lumiere(state.lumIndex()));
 }
 
 void Brightness::applyStoredLevel()
 {
     setIndex(m_state.lumIndex());
     m_state.setLumIndex(m_index);
-    m_state.BrightnessColour = m_state.lumiere(m_state.lumIndex());
+    showStoredLevel(m_state);
 }

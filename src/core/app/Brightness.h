@@ -26,6 +26,8 @@ public:
     // At start the group moves from its design level 0 to the stored LumIndex, which rewrites the
     // text files once for any stored level but 0.
     void applyStoredLevel();
+    // The colour of the stored level, before the group exists.
+    static void showStoredLevel(SharedState &state);
 
     // Text file B, then A, in the current BrightnessColour, each followed by its pauses: what a new
     // level sends, and the end of the initialisation.

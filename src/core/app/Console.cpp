@@ -256,7 +256,7 @@ QString Console::logging(bool on)
         return refused(line(subject, failure), onOff(before));
     const QString reply = result(subject, onOff(s.loggingOn()), onOff(before));
     //% "the log is %1"
-    return s.loggingOn() ? joined(reply, qtTrId("IDS_4724").arg(s.LogFileName)) : reply;
+    return s.loggingOn() ? joined(reply, qtTrId("IDS_4724").arg(s.logFileName())) : reply;
 }
 
 QString Console::connection() const
@@ -265,8 +265,8 @@ QString Console::connection() const
     const bool wired = s.lanType() == Connection::Wired;
     //% "%1, %2 port %3"
     return qtTrId("IDS_4725")
-        .arg(MainControls::portCaption(wired ? 1 : 0), wired ? s.WiredIP : s.WifiIP)
-        .arg(wired ? s.WiredPort : s.WifiPort);
+        .arg(MainControls::portCaption(wired ? 1 : 0), wired ? s.settings().WiredIP : s.settings().WifiIP)
+        .arg(wired ? s.settings().WiredPort : s.settings().WifiPort);
 }
 
 QString Console::port(int index)
@@ -463,7 +463,7 @@ QString Console::language()
     //% "Language"
     const QString reply = result(qtTrId("IDS_3524"), languageName(s.language()), languageName(before));
     //% "Help opens %1"
-    return joined(reply, qtTrId("IDS_4737").arg(s.HelpProgram));
+    return joined(reply, qtTrId("IDS_4737").arg(s.helpProgram()));
 }
 
 // Without windows a board is the core's only: opening it selects its text file on the sign.
@@ -497,13 +497,13 @@ QString Console::scan(const QString &address)
     }
     SharedState &s = m_dm.state();
     if (!address.isEmpty())
-        s.BroadcastIP = address;
+        scan.useBroadcastAddress(address);
     m_scanAsked = true;
     scan.scan();
     //% "HELLO to %1 port %2; answers in %3 s"
     return line(hostScanCaption(),
                 qtTrId("IDS_4743")
-                    .arg(ConsoleCommand::printable(s.BroadcastIP))
+                    .arg(ConsoleCommand::printable(s.broadcastIP()))
                     .arg(scan.port())
                     .arg(HostScan::AnswerMs / 1000));
 }
@@ -536,9 +536,9 @@ QStringList Console::hosts() const
     const QString none = qtTrId("IDS_4745");
     //% "to %1 port %2, local address %3"
     QString scanLine = qtTrId("IDS_4747")
-                           .arg(ConsoleCommand::printable(s.BroadcastIP))
+                           .arg(ConsoleCommand::printable(s.broadcastIP()))
                            .arg(m_dm.hostScan().port())
-                           .arg(s.LocalIP.isEmpty() ? none : s.LocalIP);
+                           .arg(s.localIP().isEmpty() ? none : s.localIP());
     if (m_dm.hostScan().isRunning()) {
         //% "running"
         scanLine = joined(scanLine, qtTrId("IDS_4748"));
@@ -572,8 +572,8 @@ QStringList Console::status() const
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     lines.append(qtTrId("IDS_3563")
-                     .arg(wired ? s.WiredIP : s.WifiIP)
-                     .arg(wired ? s.WiredPort : s.WifiPort)
+                     .arg(wired ? s.settings().WiredIP : s.settings().WifiIP)
+                     .arg(wired ? s.settings().WiredPort : s.settings().WifiPort)
                      .arg(MainControls::portCaption(wired ? 1 : 0)));
     if (s.selectedHost().isEmpty()) {
         //% "Following every recorder"
@@ -603,10 +603,11 @@ QStringList Console::status() const
     // Then the controls, as the main window shows them.
     const int level = s.lumIndex();
     //% "%1, colour %2"
-    const QString brightness = qtTrId("IDS_4751").arg(levelText(level), ConsoleCommand::printable(s.BrightnessColour));
+    const QString brightness
+        = qtTrId("IDS_4751").arg(levelText(level), ConsoleCommand::printable(s.brightnessColour()));
     QString logging = onOff(s.loggingOn());
     if (s.loggingOn())
-        logging = joined(logging, qtTrId("IDS_4724").arg(s.LogFileName));
+        logging = joined(logging, qtTrId("IDS_4724").arg(s.logFileName()));
     //% "laid out on the sign"
     const QString laidOut = qtTrId("IDS_4752");
     //% "not laid out on the sign yet"
@@ -625,12 +626,12 @@ QStringList Console::status() const
         line(qtTrId("IDS_3516"), QString::number(s.memorySetting())),
         line(qtTrId("IDS_3517"), QString::number(s.textFileSetting())),
         line(qtTrId("IDS_3510"), ConsoleCommand::printable(s.half())),
-        line(qtTrId("IDS_3513"), joined(onOff(s.useLogo()), s.LogoInitialised ? laidOut : notLaidOut)),
+        line(qtTrId("IDS_3513"), joined(onOff(s.useLogo()), s.logoInitialised() ? laidOut : notLaidOut)),
         line(recorderFollowed(), followed()),
         line(qtTrId("IDS_3511"), QString::number(s.displayRows())),
         line(qtTrId("IDS_3512"), QString::number(s.displayCharacters())),
         //% "Font size"
-        line(qtTrId("IDS_3509"), ConsoleCommand::printable(s.DisplayFont)),
+        line(qtTrId("IDS_3509"), ConsoleCommand::printable(s.settings().DisplayFont)),
         line(textFile, s.currentTextFile().isEmpty() ? noneYet : s.currentTextFile()),
         line(qtTrId("IDS_3524"), languageName(s.language())),
     };

@@ -67,9 +67,9 @@ QString EventLog::fileName(const QDate &day) const
 
 void EventLog::start()
 {
-    m_folder = m_dm.state().DataFolder + QStringLiteral("Logs/");
+    m_folder = m_dm.state().dataFolder() + QStringLiteral("Logs/");
     //% "Lumenboard v %1 started, data folder %2"
-    write(qtTrId("IDS_4130").arg(m_dm.state().VersionText, m_dm.state().DataFolder));
+    write(qtTrId("IDS_4130").arg(m_dm.state().versionText(), m_dm.state().dataFolder()));
 }
 
 void EventLog::stop()

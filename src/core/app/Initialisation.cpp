@@ -27,8 +27,8 @@ Initialisation::Initialisation(SharedState &state, OutputQueue &queue, PageWrite
 
 QString Initialisation::logoFile() const
 {
-    const QString own = m_state.DataFolder + QStringLiteral("Logo.img");
-    return QFileInfo::exists(own) ? own : m_state.ProgramFolder + QStringLiteral("SLLogo.img");
+    const QString own = m_state.dataFolder() + QStringLiteral("Logo.img");
+    return QFileInfo::exists(own) ? own : m_state.programFolder() + QStringLiteral("SLLogo.img");
 }
 
 QString Initialisation::readLogo(const QString &path)
@@ -62,17 +62,22 @@ QString Initialisation::readLogo(const QString &path)
     return picture;
 }
 
+void Initialisation::forgetLogo()
+{
+    m_state.setLogoInitialised(false);
+}
+
 void Initialisation::initialiseSign()
 {
-    m_state.LogoPicture.clear();
-    m_state.LogoPicture = readLogo(logoFile());
+    m_state.setLogoPicture({});
+    m_state.setLogoPicture(readLogo(logoFile()));
 
     const bool logo = m_state.useLogo();
     m_queue.appendPair(QStringLiteral("## Config memory for text files and strings files"),
                        Packet::memoryConfiguration());
     m_queue.appendPauses(m_state.memorySetting());
     if (logo) {
-        m_state.LogoInitialised = true;
+        m_state.setLogoInitialised(true);
         m_queue.appendPair(QStringLiteral("## Config memory for Large dots picture file"), Packet::pictureMemory());
         m_queue.appendPauses(m_state.memorySetting());
     }
@@ -94,7 +99,7 @@ void Initialisation::initialiseSign()
     m_queue.appendPair(QStringLiteral("## Set time format to 24-hour .."), Packet::timeFormat24());
     if (logo) {
         m_queue.appendPair(QStringLiteral("## Write RGB dots picture file 000000000"),
-                           Packet::picture(m_state.LogoPicture));
+                           Packet::picture(m_state.logoPicture()));
         m_queue.appendPauses(m_state.textFileSetting());
         m_queue.appendPair(QStringLiteral("## Write text file C (for picture file) .."), Packet::textFileC());
         m_queue.appendPauses(m_state.textFileSetting());

@@ -16,6 +16,8 @@ public:
     // Throws LumenError naming the logo file when it cannot be read; nothing is queued then,
     // whether or not the logo is in use.
     void initialiseSign();
+    // At start the sign's memory holds no picture this program put there.
+    void forgetLogo();
 
     // "Logo.img" in the data folder when it exists, else "SLLogo.img" beside the program.
     QString logoFile() const;

@@ -28,7 +28,7 @@ void MainControls::applyStoredSettings()
     m_brightness.applyStoredLevel();
     setPortIndex(int(s.lanType()));
     m_dm.signOutput().setOutputInterval(s.outputInterval());
-    s.LogoInitialised = false;
+    m_initialisation.forgetLogo();
     emit changed();
 }
 
@@ -101,8 +101,8 @@ QString MainControls::toggleLanguage()
             language = InterfaceLanguage::English;
         else
             return; // a stored code that is neither stays as it is
-        s.setLanguage(language);
-        s.HelpProgram = Folders::helpProgram(s.ProgramFolder, language, s.HelpProgram);
+        s.setInterfaceLanguage(language);
+        m_dm.findHelpProgram();
         m_dm.localisation().setLanguage(language);
         emit changed();
     });
@@ -141,7 +141,7 @@ void MainControls::setPortIndex(int index)
 
 int MainControls::fontIndex() const
 {
-    const QString &font = m_dm.state().DisplayFont;
+    const QString &font = m_dm.state().settings().DisplayFont;
     return font == QStringLiteral("5") ? 0 : font == QStringLiteral("7") ? 1 : -1;
 }
 
@@ -175,7 +175,7 @@ QString MainControls::takeHalf(const QString &text)
         //% "any other character will do"
         return qtTrId("IDS_4702").arg(ConsoleCommand::printable(first));
     }
-    m_dm.state().setHalf(first);
+    m_dm.state().setHalfText(first);
     return {};
 }
 
@@ -265,8 +265,8 @@ void MainControls::setUseLogo(bool checked)
 {
     SharedState &s = m_dm.state();
     if (checked != s.useLogo()) {
-        s.setUseLogo(checked);
-        if (checked && !s.LogoInitialised)
+        s.setLogoUsed(checked);
+        if (checked && !s.logoInitialised())
             initialiseSign();
     }
     emit changed();
@@ -274,7 +274,7 @@ void MainControls::setUseLogo(bool checked)
 
 void MainControls::setUseDisplay(bool checked)
 {
-    m_dm.state().setUseDisplay(checked);
+    m_dm.setSignInUse(checked);
     emit changed();
 }
 

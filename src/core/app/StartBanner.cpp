@@ -23,16 +23,16 @@ QStringList startBanner(TDM &dm)
     const SharedState &s = dm.state();
     const bool wired = s.lanType() == Connection::Wired;
     QStringList lines{
-        QStringLiteral("Lumenboard v %1").arg(s.VersionText),
+        QStringLiteral("Lumenboard v %1").arg(s.versionText()),
         //% "Data folder: %1"
-        qtTrId("IDS_3605").arg(s.DataFolder),
+        qtTrId("IDS_3605").arg(s.dataFolder()),
         //% "Recorder messages: listening on UDP port %1; update files fetched from the recorder's TCP port %2"
         qtTrId("IDS_3606").arg(dm.listener().port()).arg(dm.options().xferPort),
         recordersHeard(dm.listener().recorders()),
         //% "Sign: %1 port %2 (%3)"
         qtTrId("IDS_3607")
-            .arg(wired ? s.WiredIP : s.WifiIP)
-            .arg(wired ? s.WiredPort : s.WifiPort)
+            .arg(wired ? s.settings().WiredIP : s.settings().WifiIP)
+            .arg(wired ? s.settings().WiredPort : s.settings().WifiPort)
             .arg(MainControls::portCaption(wired ? 1 : 0)),
     };
     // Linux reports twice what it grants, counting its own overhead.

@@ -25,6 +25,12 @@ void StyleChoice::setIndex(int position)
     applyStyle();
 }
 
+void StyleChoice::switchTo(BoardStyle style)
+{
+    m_state.setBoardStyle(style);
+    setIndex(int(style));
+}
+
 void StyleChoice::applyStyle()
 {
     setEnabled(false);
@@ -61,7 +67,7 @@ Board *StyleChoice::boardForStyle(BoardStyle style) const
 {
     switch (style) {
     case BoardStyle::OneEvent:
-        return m_boards.board(m_state.SynchEvent ? BoardId::Synchro : BoardId::Individual);
+        return m_boards.board(m_state.synchEvent() ? BoardId::Synchro : BoardId::Individual);
     case BoardStyle::CircuitEvent:
         return m_boards.board(BoardId::Circuit3);
     case BoardStyle::DualEvents:

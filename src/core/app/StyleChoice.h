@@ -24,6 +24,9 @@ public:
     // A position past the last entry selects the last one; a change applies the style.
     // Negative positions select nothing and are ignored.
     void setIndex(int position);
+    // The style an update or a configuration message switches to: recorded even where the choice has no
+    // position for it (dual events from an update), then selected as a click would.
+    void switchTo(BoardStyle style);
     // False while a new style is applied.
     bool isEnabled() const { return m_enabled; }
 

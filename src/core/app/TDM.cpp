@@ -1,6 +1,7 @@
 #include "TDM.h"
 
 #include "ActionGuard.h"
+#include "Brightness.h"
 #include "Folders.h"
 #include "StartLanguage.h"
 #include "base/Clock.h"
@@ -34,9 +35,8 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_styleChoice(m_state, m_boards)
     , m_hostChoice(m_state)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
-    , m_ingestion(
-          m_state, m_tables, [this](int position) { m_styleChoice.setIndex(position); },
-          [this](const QString &problem) { m_errors.report(problem); })
+    , m_pageSelection(m_state)
+    , m_ingestion(m_state, m_tables, [this](const QString &problem) { m_errors.report(problem); })
     , m_transfer(options.xferTimeoutMs)
     , m_trialTransfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
@@ -88,11 +88,11 @@ QString TDM::ObtainVersionInfo()
 
 void TDM::findFolders()
 {
-    m_state.ProgramFolder = m_options.programDir.isEmpty()
-        ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
-        : Folders::withSeparator(m_options.programDir);
-    m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, InterfaceLanguage::English, {});
-    m_state.VersionText = ObtainVersionInfo();
+    m_state.setProgramFolder(m_options.programDir.isEmpty()
+                                 ? Folders::findProgramFolder(QCoreApplication::applicationDirPath())
+                                 : Folders::withSeparator(m_options.programDir));
+    m_state.setHelpProgram(Folders::helpProgram(m_state.programFolder(), InterfaceLanguage::English, {}));
+    m_state.setVersionText(ObtainVersionInfo());
 
     const QString dataFolder = m_options.dataDir.isEmpty() ? Folders::defaultDataFolder() : m_options.dataDir;
     if (dataFolder.isEmpty()) {
@@ -103,15 +103,15 @@ void TDM::findFolders()
         throw LumenError(missing + QStringLiteral("\r\n") + critical);
     }
     Folders::makeFolder(dataFolder);
-    m_state.DataFolder = Folders::withSeparator(QDir(dataFolder).absolutePath());
+    m_state.setDataFolder(Folders::withSeparator(QDir(dataFolder).absolutePath()));
     for (const char *sub : {"Logs", "Xfer", "SLUData"})
-        Folders::makeFolder(m_state.DataFolder + QLatin1String(sub));
+        Folders::makeFolder(m_state.dataFolder() + QLatin1String(sub));
 }
 
 void TDM::lockDataFolder()
 {
-    const QString folder = QDir::toNativeSeparators(m_state.DataFolder);
-    m_lock = std::make_unique<QLockFile>(m_state.DataFolder + QStringLiteral("Lumenboard.lock"));
+    const QString folder = QDir::toNativeSeparators(m_state.dataFolder());
+    m_lock = std::make_unique<QLockFile>(m_state.dataFolder() + QStringLiteral("Lumenboard.lock"));
     // Only the lock of a process that is gone is stale, however old: a copy may run for days.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
@@ -135,7 +135,7 @@ void TDM::reportWhenRunning(const QString &text)
 
 void TDM::readSettings()
 {
-    m_settingsFile = std::make_unique<SettingsFile>(m_state.DataFolder + QStringLiteral("Lumenboard.ini"));
+    m_settingsFile = std::make_unique<SettingsFile>(m_state.dataFolder() + QStringLiteral("Lumenboard.ini"));
     QStringList problems;
     m_state.setSettings(m_settingsFile->read(&problems));
     for (const QString &problem : problems)
@@ -149,10 +149,10 @@ void TDM::startUp()
     lockDataFolder();
     // From here on every report of the start-up reaches the event log too.
     m_events.start();
-    m_state.LogFileName = m_state.DataFolder + QStringLiteral("Logs/Lumenboard_")
-        + Clock::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log");
+    m_state.setLogFileName(m_state.dataFolder() + QStringLiteral("Logs/Lumenboard_")
+                           + Clock::currentDate().toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".log"));
 
-    if (const QString renewed = m_tables.open(m_state.DataFolder + QStringLiteral("SLUData")); !renewed.isEmpty())
+    if (const QString renewed = m_tables.open(m_state.dataFolder() + QStringLiteral("SLUData")); !renewed.isEmpty())
         reportWhenRunning(renewed);
     for (const char *script : creationScripts)
         runCreationScript(QLatin1String(script));
@@ -162,17 +162,27 @@ void TDM::startUp()
     m_listener.start(m_options.udpPort, m_options.replyPort, recorderList());
     m_localisation.setLanguage(m_state.language());
     if (m_state.language() == InterfaceLanguage::French)
-        m_state.HelpProgram = Folders::helpProgram(m_state.ProgramFolder, m_state.language(), m_state.HelpProgram);
-    m_state.BrightnessColour = m_state.lumiere(m_state.lumIndex());
+        findHelpProgram();
+    Brightness::showStoredLevel(m_state);
 
-    m_state.setUseDisplay(m_options.useDisplay);
+    m_state.setDisplayUsed(m_options.useDisplay);
     if (m_options.logging)
         setLoggingOn(true);
 
     // The host window's creation: the addresses of the scan, headless too.
-    m_state.BroadcastIP = m_options.broadcastIP;
+    m_hostScan.useBroadcastAddress(m_options.broadcastIP);
     m_hostScan.setPort(m_options.scanPort);
     m_hostScan.findAddresses();
+}
+
+void TDM::findHelpProgram()
+{
+    m_state.setHelpProgram(Folders::helpProgram(m_state.programFolder(), m_state.language(), m_state.helpProgram()));
+}
+
+void TDM::setSignInUse(bool on)
+{
+    m_state.setDisplayUsed(on);
 }
 
 QString TDM::setLoggingOn(bool on)
@@ -181,12 +191,12 @@ QString TDM::setLoggingOn(bool on)
         return {};
     if (!on) {
         StopLogging();
-        m_state.setLoggingOn(false);
+        m_state.setLoggingShown(false);
         return {};
     }
     try {
         StartLogging();
-        m_state.setLoggingOn(true);
+        m_state.setLoggingShown(true);
     } catch (const LumenError &error) {
         m_errors.report(error.text());
         return error.text();
@@ -242,7 +252,7 @@ void TDM::shutDown()
 
 void TDM::StartLogging()
 {
-    m_log.open(m_state.LogFileName);
+    m_log.open(m_state.logFileName());
 }
 
 void TDM::StopLogging()
@@ -252,7 +262,7 @@ void TDM::StopLogging()
 
 void TDM::runCreationScript(const QString &scriptFile)
 {
-    m_tables.runCreationScript(m_state.ProgramFolder + QStringLiteral("SQL/") + scriptFile);
+    m_tables.runCreationScript(m_state.programFolder() + QStringLiteral("SQL/") + scriptFile);
 }
 
 RecorderList TDM::recorderList()
@@ -261,7 +271,8 @@ RecorderList TDM::recorderList()
     // The command line refuses a bad entry before start; the settings file's are left out, with a report.
     for (const QString &entry : parsed.refused) {
         //% "The settings file %1: \"Recorders\" entry \"%2\" is neither an address nor a network; it is left out."
-        m_errors.report(qtTrId("IDS_4209").arg(m_state.DataFolder + QStringLiteral("Lumenboard.ini"), entry.left(60)));
+        m_errors.report(
+            qtTrId("IDS_4209").arg(m_state.dataFolder() + QStringLiteral("Lumenboard.ini"), entry.left(60)));
     }
     return parsed.list;
 }
@@ -306,8 +317,9 @@ void TDM::transferFinished(MessageIntake::Lane lane, bool ok, const QString &err
 
 void TDM::DoUpdate(const QByteArray &content)
 {
-    m_ingestion.load(m_ingestion.updateFilePath(), content);
-    SetPanel(m_state.PanelMode);
+    const UpdateOutcome outcome = m_ingestion.load(m_ingestion.updateFilePath(), content);
+    m_pageSelection.follow(outcome, [this](BoardStyle style) { m_styleChoice.switchTo(style); });
+    SetPanel(m_state.panelMode());
     DoVisible();
     m_lastUpdate = Clock::currentDateTime();
     emit updateLoaded(m_lastUpdate);
@@ -315,13 +327,13 @@ void TDM::DoUpdate(const QByteArray &content)
 
 void TDM::DoConfiguration(const QString &message)
 {
-    ::DoConfiguration(message, m_state, m_hostChoice, [this](int position) { m_styleChoice.setIndex(position); });
+    ::DoConfiguration(message, m_state, m_hostChoice, [this](BoardStyle style) { m_styleChoice.switchTo(style); });
 }
 
 void TDM::DoClock(const QString &Msg)
 {
     if (::DoClock(Msg, m_state, Clock::currentDateTime())) {
-        SetPanel(m_state.PanelMode);
+        SetPanel(m_state.panelMode());
         DoVisible();
     }
 }

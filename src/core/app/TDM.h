@@ -21,6 +21,7 @@
 #include "output/SignStatus.h"
 #include "output/TcpSignLink.h"
 #include "pages/Boards.h"
+#include "pages/PageSelection.h"
 #include "sign/SignModel.h"
 #include "store/BoardTables.h"
 #include "store/Ingestion.h"
@@ -58,6 +59,10 @@ public:
     // The "Use Logging" box: a log that cannot be opened is reported, logging stays off and the error is
     // returned.
     QString setLoggingOn(bool on);
+    // The sign is driven, or left alone (CbUseLED).
+    void setSignInUse(bool on);
+    // The help file in the interface language, where there is one.
+    void findHelpProgram();
     void runCreationScript(const QString &scriptFile);
     void WriteStringFiles(const QString &comment, const QStringList &PageLines)
     {
@@ -138,6 +143,7 @@ private:
     StyleChoice m_styleChoice;
     HostChoice m_hostChoice;
     HostScan m_hostScan;
+    PageSelection m_pageSelection;
     Ingestion m_ingestion;
     UpdateTransfer m_transfer;
     UpdateTransfer m_trialTransfer; // TryUpdateFile's

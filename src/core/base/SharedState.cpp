@@ -11,6 +11,13 @@ template <typename T> void SharedState::update(Key key, T &field, const T &value
     emit changed(key);
 }
 
+// Values no window shows: nothing listens, so they change without a signal.
+template <typename T> void SharedState::assign(T &field, const T &value)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    field = value;
+}
+
 void SharedState::setSettings(const Settings &settings)
 {
     const Settings before = *this;
@@ -33,12 +40,12 @@ void SharedState::setSettings(const Settings &settings)
                || before.MainMaximised != MainMaximised);
 }
 
-void SharedState::setUseDisplay(bool on)
+void SharedState::setDisplayUsed(bool on)
 {
     update(Key::UseDisplay, m_useDisplay, on);
 }
 
-void SharedState::setLoggingOn(bool on)
+void SharedState::setLoggingShown(bool on)
 {
     update(Key::LoggingOn, m_loggingOn, on);
 }
@@ -48,7 +55,7 @@ void SharedState::setLanType(Connection connection)
     update(Key::LANType, LANType, connection);
 }
 
-void SharedState::setHalf(const QString &half)
+void SharedState::setHalfText(const QString &half)
 {
     update(Key::Half, Half, half);
 }
@@ -63,7 +70,7 @@ void SharedState::setDisplayCharacters(int characters)
     update(Key::DisplayCharacters, DisplayCharacters, characters);
 }
 
-void SharedState::setLanguage(InterfaceLanguage language)
+void SharedState::setInterfaceLanguage(InterfaceLanguage language)
 {
     update(Key::Language, Language, language);
 }
@@ -98,7 +105,7 @@ void SharedState::setCurrentTextFile(const QString &label)
     update(Key::CurrentTextFile, m_currentTextFile, label);
 }
 
-void SharedState::setOutputInterval(int ms)
+void SharedState::setOutputIntervalMs(int ms)
 {
     update(Key::OutputInterval, m_outputInterval, ms);
 }
@@ -113,7 +120,7 @@ void SharedState::setTextFileSetting(int ticks)
     update(Key::TextFileSetting, m_textFileSetting, ticks);
 }
 
-void SharedState::setUseLogo(bool on)
+void SharedState::setLogoUsed(bool on)
 {
     update(Key::UseLogo, UseLogo, on);
 }
@@ -149,4 +156,96 @@ void SharedState::setMainWindowPlace(const QRect &place, bool maximised)
     MainHeight = place.height();
     MainMaximised = maximised;
     emit changed(Key::WindowPlaces);
+}
+
+void SharedState::setProgramFolder(const QString &folder)
+{
+    assign(m_programFolder, folder);
+}
+
+void SharedState::setDataFolder(const QString &folder)
+{
+    assign(m_dataFolder, folder);
+}
+
+void SharedState::setHelpProgram(const QString &program)
+{
+    assign(m_helpProgram, program);
+}
+
+void SharedState::setLogFileName(const QString &name)
+{
+    assign(m_logFileName, name);
+}
+
+void SharedState::setVersionText(const QString &text)
+{
+    assign(m_versionText, text);
+}
+
+void SharedState::setPanelMode(Panel mode)
+{
+    assign(m_panelMode, mode);
+}
+
+void SharedState::setSynchEvent(bool synchro)
+{
+    assign(m_synchEvent, synchro);
+}
+
+void SharedState::setCurrentTeamEvent(int teamEvent)
+{
+    assign(m_currentTeamEvent, teamEvent);
+}
+
+void SharedState::setStationCount(int stations)
+{
+    assign(m_stationCount, stations);
+}
+
+void SharedState::setListPaging(int first, int last)
+{
+    assign(m_pageFirst, first);
+    assign(m_pageLast, last);
+}
+
+void SharedState::setListPageSize(int rows)
+{
+    assign(m_listPageSize, rows);
+}
+
+void SharedState::setClock(const QDateTime &time, const QString &caption)
+{
+    assign(m_clockTime, time);
+    assign(m_clockCaption, caption);
+}
+
+void SharedState::setLocalIP(const QString &address)
+{
+    assign(m_localIP, address);
+}
+
+void SharedState::setBroadcastIP(const QString &address)
+{
+    assign(m_broadcastIP, address);
+}
+
+void SharedState::setLogoPicture(const QString &picture)
+{
+    assign(m_logoPicture, picture);
+}
+
+void SharedState::setLogoInitialised(bool initialised)
+{
+    assign(m_logoInitialised, initialised);
+}
+
+void SharedState::setBrightnessColour(const QString &colour)
+{
+    assign(m_brightnessColour, colour);
+}
+
+void SharedState::setRegional(const QLocale &regional)
+{
+    assign(m_regional, regional);
 }

@@ -5,8 +5,8 @@
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 
-void DoConfiguration(const QString &message, SharedState &state, HostChoice &hostChoice,
-                     const std::function<void(int position)> &selectStyle)
+void DoConfiguration(const QString &message, const SharedState &state, HostChoice &hostChoice,
+                     const std::function<void(BoardStyle style)> &applyStyle)
 {
     const QStringList fields = message.split(QLatin1Char('|'));
     if (fields.size() < 4) {
@@ -25,18 +25,7 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
             throw LumenError(qtTrId("IDS_4215").arg(HostChoice::MaxHosts));
         return;
     }
-    state.setSelectedHost(host);
-    if (host.isEmpty()) {
-        hostChoice.setMarked(0);
-    } else {
-        const int at = hostChoice.indexOf(host);
-        if (at > 0) {
-            hostChoice.setMarked(at);
-        } else {
-            hostChoice.append(host);
-            hostChoice.setMarked(hostChoice.indexOf(host));
-        }
-    }
+    hostChoice.follow(host);
 
     bool isNumber = false;
     const int style = fields.at(3).toInt(&isNumber, 10);
@@ -49,6 +38,5 @@ void DoConfiguration(const QString &message, SharedState &state, HostChoice &hos
         return;
     }
     const BoardStyle configured = configuredStyle(style);
-    state.setBoardStyle(configured);
-    selectStyle(int(configured));
+    applyStyle(configured);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Codes.h"
+
 #include <QString>
 #include <functional>
 
@@ -7,7 +9,7 @@ class HostChoice;
 struct SharedState;
 
 // Applies an "SLCONFIG" message: the recorder to follow, then the scoreboard style.
-// selectStyle selects a position of the main window's style choice (0, 1, or 4 and above for dual events).
+// applyStyle records the style and selects it in the main window's style choice (StyleChoice::switchTo).
 // Throws LumenError when the style is not a number; the host is already followed by then.
-void DoConfiguration(const QString &message, SharedState &state, HostChoice &hostChoice,
-                     const std::function<void(int position)> &selectStyle);
+void DoConfiguration(const QString &message, const SharedState &state, HostChoice &hostChoice,
+                     const std::function<void(BoardStyle style)> &applyStyle);

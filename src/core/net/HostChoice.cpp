@@ -68,6 +68,22 @@ void HostChoice::markFollowed()
     setMarked(selected.isEmpty() ? 0 : indexOf(selected));
 }
 
+void HostChoice::follow(const QString &host)
+{
+    m_state.setSelectedHost(host);
+    if (host.isEmpty()) {
+        setMarked(0);
+    } else {
+        const int at = indexOf(host);
+        if (at > 0) {
+            setMarked(at);
+        } else {
+            append(host);
+            setMarked(indexOf(host));
+        }
+    }
+}
+
 void HostChoice::followMarked()
 {
     m_state.setSelectedHost(m_marked <= 0 ? QString() : m_hosts.at(m_marked - 1));

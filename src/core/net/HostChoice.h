@@ -39,8 +39,10 @@ public:
     void rebuild(const QStringList &hosts);
     // The window is shown: mark the followed host, or "All" when every host is followed.
     void markFollowed();
-    // SelectedHost becomes the marked host, none for "All".
     void followMarked();
+    // The host a configuration message names (empty: all hosts) becomes the one followed, marked in the list
+    // and added to it when new.
+    void follow(const QString &host);
 
 signals:
     void changed();

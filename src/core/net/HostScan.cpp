@@ -52,9 +52,14 @@ QString HostScan::broadcastFor(const QString &localIP)
 
 void HostScan::findAddresses()
 {
-    m_state.LocalIP = localAddress();
-    if (m_state.BroadcastIP.isEmpty())
-        m_state.BroadcastIP = broadcastFor(m_state.LocalIP);
+    m_state.setLocalIP(localAddress());
+    if (m_state.broadcastIP().isEmpty())
+        m_state.setBroadcastIP(broadcastFor(m_state.localIP()));
+}
+
+void HostScan::useBroadcastAddress(const QString &address)
+{
+    m_state.setBroadcastIP(address);
 }
 
 void HostScan::scan()
@@ -73,7 +78,7 @@ void HostScan::scan()
 
 void HostScan::send()
 {
-    const QString target = m_state.BroadcastIP;
+    const QString target = m_state.broadcastIP();
     const QHostAddress address(target);
     QString error;
     if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol) {

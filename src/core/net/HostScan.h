@@ -30,6 +30,8 @@ public:
 
     // LocalIP and BroadcastIP; a BroadcastIP already set (--broadcast at start) is kept.
     void findAddresses();
+    // The address the scan says HELLO to: --broadcast, the console's scan, the host window.
+    void useBroadcastAddress(const QString &address);
     void setPort(quint16 port) { m_port = port; }
     quint16 port() const { return m_port; }
     bool isRunning() const { return m_endTimer.isActive(); }

@@ -25,7 +25,7 @@ MessageIntake::MessageIntake(SharedState &state, SortedStringList &UpdateQueue, 
     , m_UpdateQueue(UpdateQueue)
     , m_HostList(HostList)
     , m_errors(errors)
-    , m_fetches(state.regional)
+    , m_fetches(state.regional())
 {
     m_updateTimer.setInterval(60);
     connect(&m_updateTimer, &QTimer::timeout, this, &MessageIntake::tick);

@@ -74,7 +74,7 @@ void SignOutput::sendEnded()
 
 void SignOutput::setOutputInterval(int ms)
 {
-    m_state.setOutputInterval(ms);
+    m_state.setOutputIntervalMs(ms);
     m_pacer.setInterval(Pacer::Ms(ms));
     if (m_timer.isActive())
         schedule();
@@ -102,8 +102,9 @@ void SignOutput::tick()
         const bool wired = m_state.lanType() == Connection::Wired;
         // The send's end (sent or failed) arms the next tick. It starts first: the log and the previews
         // of the packet must not delay it.
-        m_transport.send(wired ? m_state.WiredIP : m_state.WifiIP,
-                         quint16(wired ? m_state.WiredPort : m_state.WifiPort), toCp1252(OutPacket.packet));
+        m_transport.send(wired ? m_state.settings().WiredIP : m_state.settings().WifiIP,
+                         quint16(wired ? m_state.settings().WiredPort : m_state.settings().WifiPort),
+                         toCp1252(OutPacket.packet));
     }
     if (!OutPacket.isPause()) {
         if (m_state.loggingOn()) {

@@ -40,9 +40,9 @@ void Board::showWithoutSending()
 
 void Board::takeStoredPlace()
 {
-    m_top = state().BoardTop;
-    m_left = state().BoardLeft;
-    const QSize stored(state().BoardWidth, state().BoardHeight);
+    m_top = state().boardTop();
+    m_left = state().boardLeft();
+    const QSize stored(state().boardWidth(), state().boardHeight());
     m_size = stored.isEmpty() ? QSize() : stored;
 }
 
@@ -84,6 +84,12 @@ void Board::keepPlace(int top, int left, QSize size)
     if (!size.isEmpty())
         m_size = size;
     state().setBoardPlace(top, left, std::max(0, m_size.width()), std::max(0, m_size.height()));
+}
+
+void Board::placeAtDefault(SharedState &state)
+{
+    const Settings defaults;
+    state.setBoardPlace(defaults.BoardTop, defaults.BoardLeft, defaults.BoardWidth, defaults.BoardHeight);
 }
 
 PageSettings Board::settings() const

@@ -67,6 +67,8 @@ public:
     // The operator finished moving or resizing the board: the next board to open appears there, at that size
     // (an empty size keeps the size as it was).
     void keepPlace(int top, int left, QSize size = QSize());
+    // Puts the board windows' frame back where a first start has it.
+    static void placeAtDefault(SharedState &state);
 
 signals:
     void opened();

@@ -131,11 +131,11 @@ Board *Boards::boardForMode(Panel mode) const
     case Panel::Dive:
         switch (m_state.boardStyle()) {
         case BoardStyle::OneEvent:
-            return board(m_state.SynchEvent ? BoardId::Synchro : BoardId::Individual);
+            return board(m_state.synchEvent() ? BoardId::Synchro : BoardId::Individual);
         case BoardStyle::CircuitEvent:
-            if (m_state.StationCount == 2)
+            if (m_state.stationCount() == 2)
                 return board(BoardId::Circuit2);
-            if (m_state.StationCount == 3)
+            if (m_state.stationCount() == 3)
                 return board(BoardId::Circuit3);
             return nullptr;
         case BoardStyle::DualEvents:

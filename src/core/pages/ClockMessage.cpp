@@ -44,13 +44,12 @@ bool DoClock(const QString &Msg, SharedState &state, const QDateTime &now)
     const int second = timeField(fields, 5, qtTrId("IDS_3205"), 59);
     // The caption goes onto a row of the clock page.
     const QString caption
-        = RowRules::upperCaseRule(OutsideText::clean(fields.at(6)), state.DisplayFont, state.regional);
+        = RowRules::upperCaseRule(OutsideText::clean(fields.at(6)), state.settings().DisplayFont, state.regional());
 
     QDateTime start = now;
     start.setTime(QTime(hour, minute, second, 0));
     if (start <= now)
         return false;
-    state.ClockTime = start;
-    state.ClockCaption = caption;
+    state.setClock(start, caption);
     return true;
 }

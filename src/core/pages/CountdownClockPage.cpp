@@ -62,5 +62,5 @@ Page CountdownClockPage::compose(const QDateTime &ClockTime, const QString &Cloc
 
 std::optional<Page> CountdownClockPage::composePage()
 {
-    return compose(state().ClockTime, state().ClockCaption, activeWords(), settings());
+    return compose(state().clockTime(), state().clockCaption(), activeWords(), settings());
 }

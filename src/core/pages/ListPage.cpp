@@ -14,6 +14,6 @@ std::optional<BoardRecord> ListPage::soleScoreB(const BoardTables &tables)
 std::optional<Page> ListPage::publish(SharedState &state) const
 {
     if (ListPageSize)
-        state.ListPageSize = *ListPageSize;
+        state.setListPageSize(*ListPageSize);
     return page;
 }

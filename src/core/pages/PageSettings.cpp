@@ -7,11 +7,11 @@ PageSettings PageSettings::from(const SharedState &state)
     PageSettings settings;
     settings.DisplayCharacters = state.displayCharacters();
     settings.DisplayRows = state.displayRows();
-    settings.DisplayFont = state.DisplayFont;
+    settings.DisplayFont = state.settings().DisplayFont;
     settings.Half = state.half();
-    settings.regional = state.regional;
-    settings.CurrentTeamEvent = state.CurrentTeamEvent;
-    settings.SynchEvent = state.SynchEvent;
+    settings.regional = state.regional();
+    settings.CurrentTeamEvent = state.currentTeamEvent();
+    settings.SynchEvent = state.synchEvent();
     settings.UseLogo = state.useLogo();
     return settings;
 }

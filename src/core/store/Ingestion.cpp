@@ -98,36 +98,34 @@ QVector<ListRow> listRows(const UpdateLine &line)
 
 } // namespace
 
-Ingestion::Ingestion(SharedState &state, BoardTables &tables, std::function<void(int position)> selectStyle,
-                     std::function<void(const QString &)> report)
+Ingestion::Ingestion(const SharedState &state, BoardTables &tables, std::function<void(const QString &)> report)
     : m_state(state)
     , m_tables(tables)
-    , m_selectStyle(std::move(selectStyle))
     , m_report(std::move(report))
 {
 }
 
 QString Ingestion::updateFilePath() const
 {
-    return m_state.DataFolder + QStringLiteral("Xfer/Update.txt");
+    return m_state.dataFolder() + QStringLiteral("Xfer/Update.txt");
 }
 
-void Ingestion::load()
+UpdateOutcome Ingestion::load()
 {
-    load(updateFilePath());
+    return load(updateFilePath());
 }
 
-void Ingestion::load(const QString &updateFile)
+UpdateOutcome Ingestion::load(const QString &updateFile)
 {
-    loadLine(UpdateLine::readFirstLine(updateFile));
+    return loadLine(UpdateLine::readFirstLine(updateFile));
 }
 
-void Ingestion::load(const QString &updateFile, const QByteArray &content)
+UpdateOutcome Ingestion::load(const QString &updateFile, const QByteArray &content)
 {
-    loadLine(UpdateLine::firstLine(updateFile, content));
+    return loadLine(UpdateLine::firstLine(updateFile, content));
 }
 
-void Ingestion::loadLine(const QString &firstLine)
+UpdateOutcome Ingestion::loadLine(const QString &firstLine)
 {
     // Everything that can refuse the update runs before the first table or state changes.
     const UpdateLine line = UpdateLine::parse(firstLine);
@@ -139,7 +137,7 @@ void Ingestion::loadLine(const QString &firstLine)
     }
     const QString place = record.text(Col::Place);
     if (place.startsWith(u'P'))
-        record.setValue(Col::Place, ColumnConversion::columnFromText(Col::Place, place.mid(1), m_state.regional));
+        record.setValue(Col::Place, ColumnConversion::columnFromText(Col::Place, place.mid(1), m_state.regional()));
 
     const Panel panelMode = record.isNull(Col::SBMode) ? Panel::ResultList : Panel(record.integer(Col::SBMode));
     StationDecision::Inputs inputs;
@@ -179,25 +177,20 @@ void Ingestion::loadLine(const QString &firstLine)
     m_tables.writeUpdate(record, statements, rebuildList ? &rows : nullptr);
     UpdateTimeline::mark("tables written");
 
-    // The shared state follows only an update whose tables are written.
-    m_state.PanelMode = panelMode;
-    m_state.SynchEvent = record.boolean(Col::Synch);
-    m_state.CurrentTeamEvent = record.integer(Col::TeamEvent);
-    if (const auto stations = positiveInteger(record.text(Col::Stations)))
-        m_state.StationCount = *stations;
-    for (const BoardStyle style : decision.styleSwitches) {
-        m_state.setBoardStyle(style);
-        if (m_selectStyle)
-            m_selectStyle(int(style));
-    }
+    // The page selection follows only an update whose tables are written.
+    UpdateOutcome outcome;
+    outcome.panelMode = panelMode;
+    outcome.synchEvent = record.boolean(Col::Synch);
+    outcome.teamEvent = record.integer(Col::TeamEvent);
+    outcome.stations = positiveInteger(record.text(Col::Stations));
+    outcome.styleSwitches = decision.styleSwitches;
     if (rebuildList) {
         const int code = rows.isEmpty() ? 0 : rows.constLast().Round;
-        const ListPaging paging
-            = ListPaging::page(code, rows.size(), m_state.ListPageSize, m_state.PageFirst, m_state.PageLast);
-        m_state.PageFirst = paging.PageFirst;
-        m_state.PageLast = paging.PageLast;
-        m_tables.tempResult().setPosition(paging.cursor);
+        outcome.paging
+            = ListPaging::page(code, rows.size(), m_state.listPageSize(), m_state.pageFirst(), m_state.pageLast());
+        m_tables.tempResult().setPosition(outcome.paging->cursor);
     }
+    return outcome;
 }
 
 QStringList Ingestion::clearingScript(const QVector<int> &stationIndexes)
@@ -227,12 +220,12 @@ BoardRecord Ingestion::boardRecord(const QStringList &columns) const
         const auto column = Col::Column(k);
         const QString &text = columns.at(k);
         try {
-            record.setValue(column, ColumnConversion::columnFromText(column, text, m_state.regional));
+            record.setValue(column, ColumnConversion::columnFromText(column, text, m_state.regional()));
         } catch (const LumenError &first) {
             QString regionalText = text;
-            regionalText.replace(u'.', m_state.regional.decimalPoint());
+            regionalText.replace(u'.', m_state.regional().decimalPoint());
             try {
-                record.setValue(column, ColumnConversion::columnFromText(column, regionalText, m_state.regional));
+                record.setValue(column, ColumnConversion::columnFromText(column, regionalText, m_state.regional()));
             } catch (const LumenError &) {
                 //% "Update refused, field %1: %2"
                 throw LumenError(qtTrId("IDS_3161").arg(UpdateLine::FirstColumnField + k).arg(first.text()));
@@ -244,7 +237,7 @@ BoardRecord Ingestion::boardRecord(const QStringList &columns) const
 
 void Ingestion::saveScript(const QString &fileName, const QStringList &lines)
 {
-    const QString path = m_state.DataFolder + fileName;
+    const QString path = m_state.dataFolder() + fileName;
     QByteArray text;
     for (const QString &line : lines)
         text += line.toUtf8() + '\n';

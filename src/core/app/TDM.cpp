@@ -135,12 +135,10 @@ void TDM::reportWhenRunning(const QString &text)
 
 void TDM::readSettings()
 {
-    m_settingsFile = std::make_unique<SettingsFile>(m_state.dataFolder() + QStringLiteral("Lumenboard.ini"));
-    QStringList problems;
-    m_state.setSettings(m_settingsFile->read(&problems));
-    for (const QString &problem : problems)
+    m_settings
+        = std::make_unique<SettingsKeeper>(m_state, m_state.dataFolder() + QStringLiteral("Lumenboard.ini"), m_errors);
+    for (const QString &problem : m_settings->problems())
         reportWhenRunning(problem);
-    m_settingsSaver = std::make_unique<SettingsSaver>(m_state, *m_settingsFile, m_errors);
 }
 
 void TDM::startUp()
@@ -238,9 +236,9 @@ void TDM::shutDown()
     m_events.stop();
     if (m_state.loggingOn())
         StopLogging();
-    if (!m_settingsSaver)
+    if (!m_settings)
         return; // start-up stopped before the settings: the file on disk stays as it is
-    m_settingsSaver->saveNow();
+    m_settings->saveNow();
     m_UpdateQueue.clear();
     m_HostList.clear();
     m_outputQueue.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EventLog.h"
-#include "SettingsSaver.h"
+#include "SettingsKeeper.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
 #include "base/ErrorReport.h"
@@ -127,8 +127,7 @@ private:
     BoardTables m_tables;
     std::unique_ptr<QLockFile> m_lock;
     bool m_tablesCreated = false;
-    std::unique_ptr<SettingsFile> m_settingsFile;
-    std::unique_ptr<SettingsSaver> m_settingsSaver;
+    std::unique_ptr<SettingsKeeper> m_settings;
     PacketLog m_log;
     OutputQueue m_outputQueue;
     TcpSignLink m_signLink;

@@ -20,24 +20,24 @@ template <typename T> void SharedState::assign(T &field, const T &value)
 
 void SharedState::setSettings(const Settings &settings)
 {
-    const Settings before = *this;
-    static_cast<Settings &>(*this) = settings;
+    const Settings before = m_settings;
+    m_settings = settings;
     const auto notify = [this](Key key, bool differs) {
         if (differs)
             emit changed(key);
     };
-    notify(Key::LANType, before.LANType != LANType);
-    notify(Key::UseLogo, before.UseLogo != UseLogo);
-    notify(Key::Half, before.Half != Half);
-    notify(Key::DisplayRows, before.DisplayRows != DisplayRows);
-    notify(Key::DisplayCharacters, before.DisplayCharacters != DisplayCharacters);
-    notify(Key::Language, before.Language != Language);
-    notify(Key::LumIndex, before.LumIndex != LumIndex);
+    notify(Key::LANType, before.LANType != m_settings.LANType);
+    notify(Key::UseLogo, before.UseLogo != m_settings.UseLogo);
+    notify(Key::Half, before.Half != m_settings.Half);
+    notify(Key::DisplayRows, before.DisplayRows != m_settings.DisplayRows);
+    notify(Key::DisplayCharacters, before.DisplayCharacters != m_settings.DisplayCharacters);
+    notify(Key::Language, before.Language != m_settings.Language);
+    notify(Key::LumIndex, before.LumIndex != m_settings.LumIndex);
     notify(Key::WindowPlaces,
            QRect(before.BoardLeft, before.BoardTop, before.BoardWidth, before.BoardHeight)
-                   != QRect(BoardLeft, BoardTop, BoardWidth, BoardHeight)
+                   != QRect(m_settings.BoardLeft, m_settings.BoardTop, m_settings.BoardWidth, m_settings.BoardHeight)
                || QRect(before.MainLeft, before.MainTop, before.MainWidth, before.MainHeight) != mainWindowPlace()
-               || before.MainMaximised != MainMaximised);
+               || before.MainMaximised != m_settings.MainMaximised);
 }
 
 void SharedState::setDisplayUsed(bool on)
@@ -52,27 +52,27 @@ void SharedState::setLoggingShown(bool on)
 
 void SharedState::setLanType(Connection connection)
 {
-    update(Key::LANType, LANType, connection);
+    update(Key::LANType, m_settings.LANType, connection);
 }
 
 void SharedState::setHalfText(const QString &half)
 {
-    update(Key::Half, Half, half);
+    update(Key::Half, m_settings.Half, half);
 }
 
 void SharedState::setDisplayRows(int rows)
 {
-    update(Key::DisplayRows, DisplayRows, rows);
+    update(Key::DisplayRows, m_settings.DisplayRows, rows);
 }
 
 void SharedState::setDisplayCharacters(int characters)
 {
-    update(Key::DisplayCharacters, DisplayCharacters, characters);
+    update(Key::DisplayCharacters, m_settings.DisplayCharacters, characters);
 }
 
 void SharedState::setInterfaceLanguage(InterfaceLanguage language)
 {
-    update(Key::Language, Language, language);
+    update(Key::Language, m_settings.Language, language);
 }
 
 QString SharedState::selectedHost() const
@@ -122,12 +122,12 @@ void SharedState::setTextFileSetting(int ticks)
 
 void SharedState::setLogoUsed(bool on)
 {
-    update(Key::UseLogo, UseLogo, on);
+    update(Key::UseLogo, m_settings.UseLogo, on);
 }
 
 void SharedState::setLumIndex(int level)
 {
-    update(Key::LumIndex, LumIndex, level);
+    update(Key::LumIndex, m_settings.LumIndex, level);
 }
 
 void SharedState::setUpdateIdle(bool idle)
@@ -137,24 +137,25 @@ void SharedState::setUpdateIdle(bool idle)
 
 void SharedState::setBoardPlace(int top, int left, int width, int height)
 {
-    if (top == BoardTop && left == BoardLeft && width == BoardWidth && height == BoardHeight)
+    if (top == m_settings.BoardTop && left == m_settings.BoardLeft && width == m_settings.BoardWidth
+        && height == m_settings.BoardHeight)
         return;
-    BoardTop = top;
-    BoardLeft = left;
-    BoardWidth = width;
-    BoardHeight = height;
+    m_settings.BoardTop = top;
+    m_settings.BoardLeft = left;
+    m_settings.BoardWidth = width;
+    m_settings.BoardHeight = height;
     emit changed(Key::WindowPlaces);
 }
 
 void SharedState::setMainWindowPlace(const QRect &place, bool maximised)
 {
-    if (place == mainWindowPlace() && maximised == MainMaximised)
+    if (place == mainWindowPlace() && maximised == m_settings.MainMaximised)
         return;
-    MainLeft = place.left();
-    MainTop = place.top();
-    MainWidth = place.width();
-    MainHeight = place.height();
-    MainMaximised = maximised;
+    m_settings.MainLeft = place.left();
+    m_settings.MainTop = place.top();
+    m_settings.MainWidth = place.width();
+    m_settings.MainHeight = place.height();
+    m_settings.MainMaximised = maximised;
     emit changed(Key::WindowPlaces);
 }
 

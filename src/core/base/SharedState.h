@@ -16,7 +16,7 @@
 // so a window shows the truth without polling. Page composition reads a PageSettings snapshot.
 // Only the main thread writes, so changed is always emitted there. The UDP listener's thread reads
 // SelectedHost (under a lock), BoardStyle (atomic) and ScoreboardName (constant), and nothing else.
-struct SharedState : public QObject, private Settings
+struct SharedState : public QObject
 {
     Q_OBJECT
 
@@ -114,24 +114,24 @@ public:
     const QString ScoreboardName;
 
     // The settings as the operator left them; the values only the settings file changes are read here.
-    const Settings &settings() const { return *this; }
+    const Settings &settings() const { return m_settings; }
     // All settings at once, as the settings file holds them, notifying the keys whose value changes.
-    // written by: core/app/TDM
+    // written by: core/app/SettingsKeeper
     void setSettings(const Settings &settings);
 
     // The settings the operator changes from the main window or the console.
     // written by: core/app/MainControls
-    Connection lanType() const { return LANType; }
+    Connection lanType() const { return m_settings.LANType; }
     void setLanType(Connection connection);
-    const QString &half() const { return Half; }
+    const QString &half() const { return m_settings.Half; }
     void setHalfText(const QString &half);
-    int displayRows() const { return DisplayRows; }
+    int displayRows() const { return m_settings.DisplayRows; }
     void setDisplayRows(int rows);
-    int displayCharacters() const { return DisplayCharacters; }
+    int displayCharacters() const { return m_settings.DisplayCharacters; }
     void setDisplayCharacters(int characters);
-    InterfaceLanguage language() const { return Language; }
+    InterfaceLanguage language() const { return m_settings.Language; }
     void setInterfaceLanguage(InterfaceLanguage language);
-    bool useLogo() const { return UseLogo; }
+    bool useLogo() const { return m_settings.UseLogo; }
     void setLogoUsed(bool on);
     int memorySetting() const { return m_memorySetting; }
     void setMemorySetting(int ticks);
@@ -139,20 +139,23 @@ public:
     void setTextFileSetting(int ticks);
 
     // written by: core/app/Brightness
-    int lumIndex() const { return LumIndex; }
+    int lumIndex() const { return m_settings.LumIndex; }
     void setLumIndex(int level);
 
     // The frame of the board windows, as the operator left them; notifies WindowPlaces.
     // written by: core/pages/Board
-    int boardTop() const { return BoardTop; }
-    int boardLeft() const { return BoardLeft; }
-    int boardWidth() const { return BoardWidth; }
-    int boardHeight() const { return BoardHeight; }
+    int boardTop() const { return m_settings.BoardTop; }
+    int boardLeft() const { return m_settings.BoardLeft; }
+    int boardWidth() const { return m_settings.BoardWidth; }
+    int boardHeight() const { return m_settings.BoardHeight; }
     void setBoardPlace(int top, int left, int width, int height);
     // Where the main window stands; notifies WindowPlaces.
     // written by: gui/WindowPlaces
-    QRect mainWindowPlace() const { return {MainLeft, MainTop, MainWidth, MainHeight}; }
-    bool mainWindowMaximised() const { return MainMaximised; }
+    QRect mainWindowPlace() const
+    {
+        return {m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight};
+    }
+    bool mainWindowMaximised() const { return m_settings.MainMaximised; }
     void setMainWindowPlace(const QRect &place, bool maximised);
 
     // Whether the sign is driven, and whether the packet log is open (TDM opens and closes it).
@@ -190,6 +193,7 @@ private:
     template <typename T> void update(Key key, T &field, const T &value);
     template <typename T> void assign(T &field, const T &value);
 
+    Settings m_settings;
     bool m_useDisplay = false;
     bool m_loggingOn = false;
     QString m_currentTextFile;

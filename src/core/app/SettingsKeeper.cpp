@@ -1,19 +1,21 @@
-#include "SettingsSaver.h"
+#include "SettingsKeeper.h"
 
 #include "base/ErrorReport.h"
 #include "base/LumenError.h"
 #include "base/SharedState.h"
 
-SettingsSaver::SettingsSaver(SharedState &state, SettingsFile &file, ErrorReport &errors, QObject *parent)
+SettingsKeeper::SettingsKeeper(SharedState &state, const QString &path, ErrorReport &errors, QObject *parent)
     : QObject(parent)
     , m_state(state)
-    , m_file(file)
+    , m_file(path)
     , m_errors(errors)
-    , m_saved(state.settings())
 {
+    // Loaded before the state is listened to: what the file holds is saved already.
+    m_state.setSettings(m_file.read(&m_problems));
+    m_saved = m_state.settings();
     m_delay.setSingleShot(true);
     m_delay.setInterval(DelayMs);
-    connect(&m_delay, &QTimer::timeout, this, &SettingsSaver::saveIfChanged);
+    connect(&m_delay, &QTimer::timeout, this, &SettingsKeeper::saveIfChanged);
     // Any change may be a setting's; one that is not leaves the settings as saved, and nothing is written.
     // The first change arms the delay and later ones wait with it, so a run of changes is never put off.
     connect(&m_state, &SharedState::changed, &m_delay, [this] {
@@ -22,7 +24,7 @@ SettingsSaver::SettingsSaver(SharedState &state, SettingsFile &file, ErrorReport
     });
 }
 
-void SettingsSaver::saveNow()
+void SettingsKeeper::saveNow()
 {
     m_delay.stop();
     const Settings settings = m_state.settings();
@@ -31,7 +33,7 @@ void SettingsSaver::saveNow()
     m_failing = false;
 }
 
-void SettingsSaver::saveIfChanged()
+void SettingsKeeper::saveIfChanged()
 {
     if (m_state.settings() == m_saved)
         return;

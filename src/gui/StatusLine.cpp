@@ -1,7 +1,10 @@
 #include "StatusLine.h"
 
 #include "app/MainControls.h"
-#include "app/TDM.h"
+#include "app/UpdateFlow.h"
+#include "base/SharedState.h"
+#include "net/UdpListener.h"
+#include "output/SignStatus.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,9 +21,13 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 
 } // namespace
 
-StatusLine::StatusLine(TDM &dm, QWidget *parent)
+StatusLine::StatusLine(const SharedState &state, const SignStatus &sign, const UdpListener &listener,
+                       const UpdateFlow &updates, QWidget *parent)
     : QFrame(parent)
-    , m_dm(dm)
+    , m_state(state)
+    , m_sign(sign)
+    , m_listener(listener)
+    , m_updates(updates)
     , m_display(namedLabel("StatusDisplay", this))
     , m_address(namedLabel("StatusAddress", this))
     , m_host(namedLabel("StatusHost", this))
@@ -49,13 +56,13 @@ StatusLine::StatusLine(TDM &dm, QWidget *parent)
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(&m_dm.state(), &SharedState::changed, this, [this](SharedState::Key key) {
+    connect(&m_state, &SharedState::changed, this, [this](SharedState::Key key) {
         if (key == SharedState::Key::LANType || key == SharedState::Key::SelectedHost)
             refresh();
     });
-    connect(&m_dm, &TDM::updateLoaded, this, &StatusLine::refresh);
-    connect(&m_dm.signStatus(), &SignStatus::changed, this, &StatusLine::showSign);
-    connect(&m_dm.listener(), &UdpListener::refusalsCounted, this, &StatusLine::refresh);
+    connect(&m_updates, &UpdateFlow::updateLoaded, this, &StatusLine::refresh);
+    connect(&m_sign, &SignStatus::changed, this, &StatusLine::showSign);
+    connect(&m_listener, &UdpListener::refusalsCounted, this, &StatusLine::refresh);
     retranslate();
 }
 
@@ -68,7 +75,7 @@ void StatusLine::retranslate()
 
 void StatusLine::showSign()
 {
-    const SignStatus &sign = m_dm.signStatus();
+    const SignStatus &sign = m_sign;
     // The colour tells the state before the words do: red while pages are lost, amber while none is sent.
     QString style;
     switch (sign.state()) {
@@ -91,7 +98,7 @@ void StatusLine::showSign()
 
 void StatusLine::refresh()
 {
-    const SharedState &s = m_dm.state();
+    const SharedState &s = m_state;
     showSign();
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
@@ -107,7 +114,7 @@ void StatusLine::refresh()
         //% "Following the recorder %1"
         m_host->setText(qtTrId("IDS_3565").arg(host));
     }
-    const QDateTime last = m_dm.lastUpdate();
+    const QDateTime last = m_updates.lastUpdate();
     if (last.isNull()) {
         //% "No update received yet"
         m_update->setText(qtTrId("IDS_3566"));
@@ -115,7 +122,7 @@ void StatusLine::refresh()
         //% "Last update received at %1"
         m_update->setText(qtTrId("IDS_3567").arg(last.toString(QStringLiteral("HH:mm:ss"))));
     }
-    const UdpListener &listener = m_dm.listener();
+    const UdpListener &listener = m_listener;
     m_refused->setVisible(!listener.recorders().admitsAny());
     //% "Only the listed recorders are heard; datagrams from other senders ignored: %1"
     m_refused->setText(qtTrId("IDS_4211").arg(listener.refusedCount(Refusal::NotARecorder)));

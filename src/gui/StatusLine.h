@@ -4,7 +4,10 @@
 
 class QLabel;
 class QProgressBar;
-class TDM;
+class SignStatus;
+class UdpListener;
+class UpdateFlow;
+struct SharedState;
 
 // What is true right now, below the window's controls: whether the sign answers, in colour, the
 // sign's address in use, the recorder followed, the last update loaded, the datagrams ignored from senders
@@ -14,7 +17,8 @@ class StatusLine : public QFrame
     Q_OBJECT
 
 public:
-    explicit StatusLine(TDM &dm, QWidget *parent = nullptr);
+    StatusLine(const SharedState &state, const SignStatus &sign, const UdpListener &listener, const UpdateFlow &updates,
+               QWidget *parent = nullptr);
 
     QProgressBar &progress() { return *m_progress; }
     void retranslate();
@@ -23,7 +27,10 @@ private:
     void refresh();
     void showSign();
 
-    TDM &m_dm;
+    const SharedState &m_state;
+    const SignStatus &m_sign;
+    const UdpListener &m_listener;
+    const UpdateFlow &m_updates;
     QLabel *m_display;
     QLabel *m_address;
     QLabel *m_host;

@@ -88,7 +88,7 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto *central = new QWidget(this);
-    m_status = new StatusLine(dm, central);
+    m_status = new StatusLine(dm.state(), dm.signStatus(), dm.listener(), dm.updates(), central);
     m_busy = new BusyFeedback(dm.signOutput(), m_status->progress(), this);
     m_errors = new ErrorPanel(dm.errors(), central);
     QWidget *form = buildForm();

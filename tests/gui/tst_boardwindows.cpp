@@ -237,11 +237,11 @@ void TestBoardWindows::everyBoard()
              QStringList{QStringLiteral("## Select text file %1 ..").arg(textFile)});
 
     // What the core composes (from empty tables here) is what the preview holds, in the board's alignment.
-    m_dm->DoVisible();
+    m_dm->boards().DoVisible();
     QCOMPARE(memo->toPlainText(), shown->board().preview().join(QLatin1Char('\n')));
     QCOMPARE(memo->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
-    m_dm->SetPanel(Panel(0)); // no board for mode 0: every board closes
+    m_dm->boards().SetPanel(Panel(0)); // no board for mode 0: every board closes
     QVERIFY(!shown->isVisible());
 }
 
@@ -304,7 +304,7 @@ void TestBoardWindows::operatorMoveIsStored()
     QCOMPARE(m_dm->state().boardLeft(), 150);
 
     // The next board opens where the operator left the last one.
-    m_dm->SetPanel(Panel::StartList);
+    m_dm->boards().SetPanel(Panel::StartList);
     BoardWindow *startList = window(QStringLiteral("TfrmStartList"));
     QCOMPARE(startList->pos(), QPoint(150, 40));
     QCOMPARE(startList->size(), BoardWindow::DesignSize);
@@ -318,7 +318,7 @@ void TestBoardWindows::operatorMoveIsStored()
     QCOMPARE(m_dm->state().boardHeight(), 520);
     QCOMPARE(memo->geometry(), QRect(8, 8, 420 - 16, 520 - 16));
     QVERIFY(memo->typePixels() > type);
-    m_dm->SetPanel(Panel::JudgeList);
+    m_dm->boards().SetPanel(Panel::JudgeList);
     QCOMPARE(window(QStringLiteral("TfrmJudgeList"))->size(), QSize(420, 520));
     QCOMPARE(window(QStringLiteral("TfrmJudgeList"))->pos(), QPoint(150, 40));
 }
@@ -326,20 +326,20 @@ void TestBoardWindows::operatorMoveIsStored()
 void TestBoardWindows::closedByFrameClosesTheBoard()
 {
     BoardWindow *medals = window(QStringLiteral("TfrmMedals"));
-    m_dm->SetPanel(Panel::Medals);
+    m_dm->boards().SetPanel(Panel::Medals);
     QVERIFY(medals->isVisible());
     QVERIFY(medals->close());
     QVERIFY(!medals->isVisible());
     QVERIFY(!medals->board().isOpen());
     // Opened again, it shows again: the window lives on.
-    m_dm->SetPanel(Panel::Medals);
+    m_dm->boards().SetPanel(Panel::Medals);
     QVERIFY(medals->isVisible());
 }
 
 void TestBoardWindows::languageToggleRecaptionsOpenWindow()
 {
     BoardWindow *clock = window(QStringLiteral("TfrmCDClock"));
-    m_dm->SetPanel(Panel::CountdownClock);
+    m_dm->boards().SetPanel(Panel::CountdownClock);
     QCOMPARE(clock->windowTitle(), QStringLiteral("Countdown Clock"));
     m_dm->localisation().setLanguage(InterfaceLanguage::French);
     QCOMPARE(clock->windowTitle(), QStringLiteral("Compte à rebours"));
@@ -360,8 +360,8 @@ void TestBoardWindows::rowsTheSignLeavesOutAreMarked()
         list.append(ListRow{{}, {}, int(list.size()) + 1, 1, name, QStringLiteral("FRA")});
     m_dm->tables().rebuildTempResult(list);
     m_dm->state().setSynchEvent(true);
-    m_dm->SetPanel(Panel::Medals);
-    m_dm->DoVisible();
+    m_dm->boards().SetPanel(Panel::Medals);
+    m_dm->boards().DoVisible();
 
     auto *memo = window(QStringLiteral("TfrmMedals"))->findChild<QTextEdit *>(QStringLiteral("Memo1"));
     QCOMPARE(memo->document()->blockCount(), 11);
@@ -380,7 +380,7 @@ void TestBoardWindows::rowsTheSignLeavesOutAreMarked()
     // A page that fits leaves nothing marked.
     m_dm->state().setSynchEvent(false);
     m_dm->tables().rebuildTempResult({});
-    m_dm->DoVisible();
+    m_dm->boards().DoVisible();
     QCOMPARE(memo->document()->blockCount(), 2);
     QCOMPARE(memo->toolTip(), QString());
     QCOMPARE(window(QStringLiteral("TfrmMedals"))->windowTitle(), QStringLiteral("Medal Presentation"));

@@ -288,8 +288,8 @@ void TestOperatorSafety::boardsMenuOpensAnyBoard()
 
     // A board the core opened and the operator closed by mistake comes back with its page, and looking at it
     // sends nothing: the sign keeps what it shows.
-    m_rig->dm->SetPanel(Panel::Medals);
-    m_rig->dm->DoVisible();
+    m_rig->dm->boards().SetPanel(Panel::Medals);
+    m_rig->dm->boards().DoVisible();
     BoardWindow *medals = m_windows->windowOf(*m_rig->dm->boards().board(BoardId::Medals));
     QVERIFY(medals->isVisible());
     const QStringList page = medals->board().preview();

@@ -129,7 +129,7 @@ void TestWindowPlaces::storedPlaces()
     else
         QVERIFY(screen.contains(m_windows->main().frameGeometry().center()));
 
-    m_dm->SetPanel(Panel::ResultList);
+    m_dm->boards().SetPanel(Panel::ResultList);
     BoardWindow *ranking = board(BoardId::Ranking);
     QVERIFY(ranking->isVisible());
     if (boardAt == QPoint(-1, -1))
@@ -155,7 +155,7 @@ void TestWindowPlaces::placesLastAcrossRestarts()
     QVERIFY(screen.contains(m_windows->main().frameGeometry().center()));
     m_windows->main().move(50, 60);
     m_windows->main().resize(1020, 680);
-    m_dm->SetPanel(Panel::Medals);
+    m_dm->boards().SetPanel(Panel::Medals);
     BoardWindow *medals = board(BoardId::Medals);
     QCOMPARE(medals->pos(), QPoint(20, 20));
     medals->move(400, 90);
@@ -172,7 +172,7 @@ void TestWindowPlaces::placesLastAcrossRestarts()
     start(QString());
     QCOMPARE(m_windows->main().frameGeometry().topLeft(), QPoint(50, 60));
     QCOMPARE(m_windows->main().size(), QSize(1020, 680));
-    m_dm->SetPanel(Panel::Message);
+    m_dm->boards().SetPanel(Panel::Message);
     QCOMPARE(board(BoardId::MsgBoard)->frameGeometry().topLeft(), QPoint(400, 90));
     QCOMPARE(board(BoardId::MsgBoard)->size(), QSize(380, 500));
     QCOMPARE(m_reports, QStringList());

@@ -34,7 +34,7 @@ void TestWindows::exitEndsTheLoopWithABoardOpen()
     MainControls controls(dm);
     Windows windows(dm, controls);
     windows.show();
-    dm.SetPanel(Panel::ResultList);
+    dm.boards().SetPanel(Panel::ResultList);
     const auto ranking = std::find_if(windows.boards().begin(), windows.boards().end(), [](const auto &board) {
         return board->objectName() == QLatin1String("TfrmRanking");
     });

@@ -117,7 +117,7 @@ QString TestUpdateFaults::update(const QByteArray &file)
 {
     m_recorder->file = file;
     QSignalSpy reported(&m_dm->errors(), &ErrorReport::reported);
-    m_dm->GetUpdateFile("UPDATE|1|REC1|0|127.0.0.1|^");
+    m_dm->updates().GetUpdateFile("UPDATE|1|REC1|0|127.0.0.1|^");
     [&] { QTRY_VERIFY(m_dm->state().updateIdle()); }();
     return reported.isEmpty() ? QString() : reported.constLast().at(0).toString();
 }

@@ -90,10 +90,10 @@ bool playScenario(TDM &dm, Windows &windows, const Scenario &scenario, QMap<QStr
                     return false;
                 file.write(content);
                 file.close();
-                dm.DoUpdate(content);
+                dm.updates().DoUpdate(content);
             } else if (step.kind == ScenarioStep::Kind::Clock) {
                 const QTime start = step.clockIn ? Clock::currentTime().addSecs(*step.clockIn) : step.clockAt;
-                dm.DoClock(QString::fromUtf8(recorder.clockMessage(start, step.caption)).trimmed());
+                dm.updates().DoClock(QString::fromUtf8(recorder.clockMessage(start, step.caption)).trimmed());
             }
         } catch (const LumenError &error) {
             std::fprintf(stderr, "screenshots: %s\n", qPrintable(error.text()));

@@ -582,12 +582,12 @@ QStringList Console::status() const
         //% "Following the recorder %1"
         lines.append(qtTrId("IDS_3565").arg(ConsoleCommand::printable(s.selectedHost())));
     }
-    if (m_dm.lastUpdate().isNull()) {
+    if (m_dm.updates().lastUpdate().isNull()) {
         //% "No update received yet"
         lines.append(qtTrId("IDS_3566"));
     } else {
         //% "Last update received at %1"
-        lines.append(qtTrId("IDS_3567").arg(m_dm.lastUpdate().toString(QStringLiteral("HH:mm:ss"))));
+        lines.append(qtTrId("IDS_3567").arg(m_dm.updates().lastUpdate().toString(QStringLiteral("HH:mm:ss"))));
     }
     const UdpListener &listener = m_dm.listener();
     if (!listener.recorders().admitsAny()) {

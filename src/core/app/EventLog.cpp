@@ -1,7 +1,10 @@
 #include "EventLog.h"
 
-#include "TDM.h"
+#include "UpdateFlow.h"
 #include "base/Clock.h"
+#include "base/ErrorReport.h"
+#include "base/SharedState.h"
+#include "output/SignStatus.h"
 
 #include <QDir>
 
@@ -20,19 +23,21 @@ QString oneLine(const QString &text, qsizetype limit = 1000)
 
 } // namespace
 
-EventLog::EventLog(TDM &dm)
-    : m_dm(dm)
+EventLog::EventLog(const SharedState &state, ErrorReport &errors, const SignStatus &sign, const UpdateFlow &updates)
+    : m_state(state)
+    , m_errors(errors)
+    , m_updates(updates)
 {
-    connect(&dm.errors(), &ErrorReport::reported, this, [this](const QString &text) {
+    connect(&errors, &ErrorReport::reported, this, [this](const QString &text) {
         //% "Error: %1"
         write(qtTrId("IDS_4131").arg(text));
     });
-    connect(&dm.signStatus(), &SignStatus::answeringAgain, this, [this] {
+    connect(&sign, &SignStatus::answeringAgain, this, [this] {
         //% "The sign answers again; what it should show is sent again"
         write(qtTrId("IDS_4132"));
     });
-    connect(&dm.state(), &SharedState::changed, this, [this](SharedState::Key key) {
-        const SharedState &s = m_dm.state();
+    connect(&state, &SharedState::changed, this, [this](SharedState::Key key) {
+        const SharedState &s = m_state;
         if (key == SharedState::Key::UseDisplay) {
             //% "\"Use the Display\": on"
             const QString on = qtTrId("IDS_3608");
@@ -47,9 +52,9 @@ EventLog::EventLog(TDM &dm)
             write(host.isEmpty() ? every : qtTrId("IDS_3565").arg(host));
         }
     });
-    connect(&dm, &TDM::updateLoaded, this, [this] {
+    connect(&updates, &UpdateFlow::updateLoaded, this, [this] {
         // The announcement's id and sender, when an announcement brought it.
-        const QStringList fields = m_dm.updateMessage().split(u'|');
+        const QStringList fields = m_updates.updateMessage().split(u'|');
         if (fields.size() < 3) {
             //% "Update loaded"
             write(qtTrId("IDS_4136"));
@@ -67,9 +72,9 @@ QString EventLog::fileName(const QDate &day) const
 
 void EventLog::start()
 {
-    m_folder = m_dm.state().dataFolder() + QStringLiteral("Logs/");
+    m_folder = m_state.dataFolder() + QStringLiteral("Logs/");
     //% "Lumenboard v %1 started, data folder %2"
-    write(qtTrId("IDS_4130").arg(m_dm.state().versionText(), m_dm.state().dataFolder()));
+    write(qtTrId("IDS_4130").arg(m_state.versionText(), m_state.dataFolder()));
 }
 
 void EventLog::stop()
@@ -115,5 +120,5 @@ void EventLog::fail(const QString &problem)
         return;
     // Set first: the report comes back here as an event, and must not be reported again.
     m_failing = true;
-    m_dm.errors().report(problem);
+    m_errors.report(problem);
 }

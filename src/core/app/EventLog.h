@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
-class TDM;
+class ErrorReport;
+class SignStatus;
+class UpdateFlow;
+struct SharedState;
 
 // What happened during a run, for whoever looks back after the competition: "Logs/Events_yyyy_mm_dd.log"
 // in the data folder, one line per event with its date and time (start, stop, every error report, the
@@ -17,8 +20,8 @@ class EventLog : public QObject
     Q_OBJECT
 
 public:
-    // Listens to the data module's parts; nothing is written before start().
-    explicit EventLog(TDM &dm);
+    // Listens to the parts it tells of; nothing is written before start().
+    EventLog(const SharedState &state, ErrorReport &errors, const SignStatus &sign, const UpdateFlow &updates);
 
     // The data folder is known: the start is the first line.
     void start();
@@ -30,7 +33,9 @@ public:
 private:
     void fail(const QString &problem);
 
-    TDM &m_dm;
+    const SharedState &m_state;
+    ErrorReport &m_errors;
+    const UpdateFlow &m_updates;
     QString m_folder; // empty until start()
     QFile m_file;
     QDate m_day; // of the open file

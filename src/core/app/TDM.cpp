@@ -1,15 +1,10 @@
 #include "TDM.h"
 
-#include "ActionGuard.h"
 #include "Brightness.h"
 #include "Folders.h"
 #include "StartLanguage.h"
 #include "base/Clock.h"
 #include "base/LumenError.h"
-#include "net/Configuration.h"
-#include "net/MessageGrammar.h"
-#include "net/RecorderAddress.h"
-#include "pages/ClockMessage.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -35,13 +30,10 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_styleChoice(m_state, m_boards)
     , m_hostChoice(m_state)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
-    , m_pageSelection(m_state)
-    , m_ingestion(m_state, m_tables, [this](const QString &problem) { m_errors.report(problem); })
-    , m_transfer(options.xferTimeoutMs)
-    , m_trialTransfer(options.xferTimeoutMs)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
+    , m_updates(options, m_state, m_errors, m_tables, m_boards, m_styleChoice, m_hostChoice, m_intake)
     , m_listener(m_state)
-    , m_events(*this)
+    , m_events(m_state, m_errors, m_signStatus, m_updates)
 {
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
@@ -55,14 +47,6 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     });
     connect(&m_listener, &UdpListener::hostAnnounced, &m_intake, &MessageIntake::addHost);
     connect(&m_listener, &UdpListener::messageReceived, &m_intake, &MessageIntake::addMessage);
-    connect(&m_transfer, &UpdateTransfer::finished, this,
-            [this](bool ok, const QString &error, const QByteArray &content, FetchOutcome outcome) {
-                transferFinished(MessageIntake::Lane::Answering, ok, error, content, outcome);
-            });
-    connect(&m_trialTransfer, &UpdateTransfer::finished, this,
-            [this](bool ok, const QString &error, const QByteArray &content, FetchOutcome outcome) {
-                transferFinished(MessageIntake::Lane::Others, ok, error, content, outcome);
-            });
     connect(&m_listener, &UdpListener::refused, this,
             [this](Refusal cause, const QString &sender, const QString &detail) {
                 m_errors.report(refusalText(cause, sender, detail));
@@ -72,10 +56,10 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     // Whatever start-up has to say is said in the language of the run, before the settings are read.
     m_localisation.setLanguage(startLanguage(options.dataDir));
     m_intake.setHandlers({
-        [this](const QString &message) { GetUpdateFile(message); },
-        [this](const QString &message) { DoConfiguration(message); },
-        [this](const QString &message) { DoClock(message); },
-        [this](const QString &message) { TryUpdateFile(message); },
+        [this](const QString &message) { m_updates.GetUpdateFile(message); },
+        [this](const QString &message) { m_updates.DoConfiguration(message); },
+        [this](const QString &message) { m_updates.DoClock(message); },
+        [this](const QString &message) { m_updates.TryUpdateFile(message); },
     });
 }
 
@@ -273,65 +257,4 @@ RecorderList TDM::recorderList()
             qtTrId("IDS_4209").arg(m_state.dataFolder() + QStringLiteral("Lumenboard.ini"), entry.left(60)));
     }
     return parsed.list;
-}
-
-void TDM::GetUpdateFile(const QString &message)
-{
-    startTransfer(m_transfer, message);
-}
-
-void TDM::TryUpdateFile(const QString &message)
-{
-    startTransfer(m_trialTransfer, message);
-}
-
-void TDM::startTransfer(UpdateTransfer &transfer, const QString &message)
-{
-    // The listener lets only literal addresses through; nothing from the network is looked up as a name.
-    const std::optional<QHostAddress> host = RecorderAddress::parseLiteral(message.section(QLatin1Char('|'), 4, 4));
-    if (!host)
-        //% "The update names no address to fetch from: %1"
-        throw LumenError(qtTrId("IDS_4210").arg(MessageGrammar::excerpt(message)));
-    if (&transfer == &m_transfer)
-        m_state.setUpdateIdle(false);
-    m_fetching[&transfer == &m_transfer ? 0 : 1] = message;
-    transfer.start(*host, m_options.xferPort, m_ingestion.updateFilePath());
-}
-
-void TDM::transferFinished(MessageIntake::Lane lane, bool ok, const QString &error, const QByteArray &content,
-                           FetchOutcome outcome)
-{
-    m_intake.fetchEnded(lane, outcome);
-    m_updateMessage = m_fetching[lane == MessageIntake::Lane::Answering ? 0 : 1];
-    if (ok)
-        ActionGuard(m_errors).run([this, &content] { DoUpdate(content); });
-    else
-        m_errors.report(error);
-    if (lane == MessageIntake::Lane::Answering)
-        m_state.setUpdateIdle(true);
-    // Messages that came during the transfer are taken up one per tick again.
-    m_intake.resumeIfWaiting();
-}
-
-void TDM::DoUpdate(const QByteArray &content)
-{
-    const UpdateOutcome outcome = m_ingestion.load(m_ingestion.updateFilePath(), content);
-    m_pageSelection.follow(outcome, [this](BoardStyle style) { m_styleChoice.switchTo(style); });
-    SetPanel(m_state.panelMode());
-    DoVisible();
-    m_lastUpdate = Clock::currentDateTime();
-    emit updateLoaded(m_lastUpdate);
-}
-
-void TDM::DoConfiguration(const QString &message)
-{
-    ::DoConfiguration(message, m_state, m_hostChoice, [this](BoardStyle style) { m_styleChoice.switchTo(style); });
-}
-
-void TDM::DoClock(const QString &Msg)
-{
-    if (::DoClock(Msg, m_state, Clock::currentDateTime())) {
-        SetPanel(m_state.panelMode());
-        DoVisible();
-    }
 }

@@ -4,6 +4,7 @@
 #include "SettingsKeeper.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
+#include "UpdateFlow.h"
 #include "base/ErrorReport.h"
 #include "base/Localisation.h"
 #include "base/SharedState.h"
@@ -12,7 +13,6 @@
 #include "net/HostScan.h"
 #include "net/MessageIntake.h"
 #include "net/UdpListener.h"
-#include "net/UpdateTransfer.h"
 #include "output/OutputQueue.h"
 #include "output/PacketLog.h"
 #include "output/PageWriter.h"
@@ -21,12 +21,9 @@
 #include "output/SignStatus.h"
 #include "output/TcpSignLink.h"
 #include "pages/Boards.h"
-#include "pages/PageSelection.h"
 #include "sign/SignModel.h"
 #include "store/BoardTables.h"
-#include "store/Ingestion.h"
 
-#include <QDateTime>
 #include <QEventLoop>
 #include <QLockFile>
 #include <QObject>
@@ -69,17 +66,6 @@ public:
         m_pageWriter.WriteStringFiles(comment, PageLines);
     }
 
-    // The update timer's operations; each throws LumenError.
-    void GetUpdateFile(const QString &message);
-    // The same for a recorder not known to answer: fetched beside GetUpdateFile, without UpdateIdle.
-    void TryUpdateFile(const QString &message);
-    // content: the update file just stored, as it was written.
-    void DoUpdate(const QByteArray &content);
-    void DoConfiguration(const QString &message);
-    void DoClock(const QString &Msg);
-    void SetPanel(Panel mode) { m_boards.SetPanel(mode); }
-    void DoVisible() { m_boards.DoVisible(); }
-
     SharedState &state() { return m_state; }
     const StartOptions &options() const { return m_options; }
     ErrorReport &errors() { return m_errors; }
@@ -99,24 +85,15 @@ public:
     Boards &boards() { return m_boards; }
     UdpListener &listener() { return m_listener; }
     MessageIntake &intake() { return m_intake; }
-    // When the last update was loaded; null until the first.
-    QDateTime lastUpdate() const { return m_lastUpdate; }
-    // The "UPDATE" message whose file was fetched last.
-    QString updateMessage() const { return m_updateMessage; }
-
-signals:
-    void updateLoaded(const QDateTime &when);
+    UpdateFlow &updates() { return m_updates; }
 
 private:
     void findFolders();
-    void startTransfer(UpdateTransfer &transfer, const QString &message);
     // A second copy on the same data folder would drop the board tables under the first at its shut-down.
     void lockDataFolder();
     void readSettings();
     // Reports of start-up reach the operator once the event loop runs, when every view listens.
     void reportWhenRunning(const QString &text);
-    void transferFinished(MessageIntake::Lane lane, bool ok, const QString &error, const QByteArray &content,
-                          FetchOutcome outcome);
     // The command line's list, else the settings file's; entries that are not addresses are reported.
     RecorderList recorderList();
 
@@ -142,16 +119,9 @@ private:
     StyleChoice m_styleChoice;
     HostChoice m_hostChoice;
     HostScan m_hostScan;
-    PageSelection m_pageSelection;
-    Ingestion m_ingestion;
-    UpdateTransfer m_transfer;
-    UpdateTransfer m_trialTransfer; // TryUpdateFile's
     MessageIntake m_intake;
+    UpdateFlow m_updates;
     UdpListener m_listener;
-    QDateTime m_lastUpdate;
     QEventLoop *m_finishing = nullptr;
-    QString m_updateMessage;
-    // The UPDATE each transfer is fetching: the answering hosts' and the others'.
-    QString m_fetching[2];
     EventLog m_events; // last: it listens to the parts above
 };

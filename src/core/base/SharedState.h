@@ -164,7 +164,9 @@ public:
     void setDisplayUsed(bool on);
     bool loggingOn() const { return m_loggingOn; }
     void setLoggingShown(bool on);
+
     // False while an update file is fetched and loaded.
+    // written by: core/app/UpdateFlow
     bool updateIdle() const { return m_updateIdle; }
     void setUpdateIdle(bool idle);
 

@@ -105,7 +105,7 @@ void TestHeadless::queuedPageReachesTheSign()
     });
 
     const QStringList rows{QStringLiteral("A.KORVELANKA"), QStringLiteral("         USK"), QStringLiteral("7½")};
-    dm.WriteStringFiles(QStringLiteral("## Write dive to string files A-J .."), rows);
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## Write dive to string files A-J .."), rows);
 
     QJsonObject state;
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -56,7 +56,8 @@ void TestLogFaults::packetLogDeletedWhileRunning()
     QVERIFY(QDir(rig.dataFolder() + QStringLiteral("/Logs")).removeRecursively());
     QElapsedTimer since;
     since.start();
-    rig.dm().WriteStringFiles(QStringLiteral("## page after the deletion .."), {QStringLiteral("DELETED")});
+    rig.dm().pageWriter().WriteStringFiles(QStringLiteral("## page after the deletion .."),
+                                           {QStringLiteral("DELETED")});
     QVERIFY(QTest::qWaitFor([&] { return !rig.errors.isEmpty(); }, 5000));
     measure(rig, "packet log deleted while running", since.elapsed());
 
@@ -87,7 +88,8 @@ void TestLogFaults::packetLogOnAFullDisk()
     QElapsedTimer since;
     since.start();
     for (int i = 0; i < 5; ++i)
-        rig.dm().WriteStringFiles(QStringLiteral("## page on a full disk .."), {QStringLiteral("FULL %1").arg(i)});
+        rig.dm().pageWriter().WriteStringFiles(QStringLiteral("## page on a full disk .."),
+                                               {QStringLiteral("FULL %1").arg(i)});
     const bool reported = QTest::qWaitFor([&] { return !rig.errors.isEmpty(); }, 5000);
     const qint64 reportMs = since.elapsed();
     QVERIFY(QTest::qWaitFor([&] { return rig.dm().outputQueue().isEmpty(); }, 10000));

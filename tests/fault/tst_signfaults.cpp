@@ -122,7 +122,7 @@ void TestSignFaults::badSign()
     QElapsedTimer taken;
     taken.start();
     for (int i = 0; i < pages; ++i)
-        rig.dm().WriteStringFiles(QStringLiteral("## fault page .."), {QString(rowChars, u'F')});
+        rig.dm().pageWriter().WriteStringFiles(QStringLiteral("## fault page .."), {QString(rowChars, u'F')});
     const int answered = rig.queriesAnswered(20);
     QVERIFY(drained.wait(10000 * pages));
     const qint64 sendMs = taken.elapsed();
@@ -131,7 +131,7 @@ void TestSignFaults::badSign()
 
     TestSupport::changeSettings(state, [&](Settings &settings) { settings.WifiPort = good.port(); });
     taken.restart();
-    rig.dm().WriteStringFiles(QStringLiteral("## good page .."), {QStringLiteral("GOOD")});
+    rig.dm().pageWriter().WriteStringFiles(QStringLiteral("## good page .."), {QStringLiteral("GOOD")});
     QTRY_VERIFY_WITH_TIMEOUT(good.sign.stringFiles().value(QStringLiteral("A")) == QStringLiteral("GOOD"), 10000);
     const qint64 pageMs = taken.elapsed();
     qInfo("%s: %d of %d packets lost, %d counted as sent; the queue drained %lld ms after the pages were queued; "
@@ -175,14 +175,14 @@ void TestSignFaults::restartedSignShowsThePreview()
     };
 
     dm.pageWriter().SelectTextFile(u'A', false);
-    dm.WriteStringFiles(QStringLiteral("## page one .."), page(QStringLiteral("ONE"), 10));
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## page one .."), page(QStringLiteral("ONE"), 10));
     QTRY_COMPARE_WITH_TIMEOUT(sign.packets.size(), 2, 10000);
 
     sign.stop();
     QSignalSpy drained(&dm.signOutput(), &SignOutput::drained);
     dm.pageWriter().SelectTextFile(u'B', false);
-    dm.WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("TWO"), 10));
-    dm.WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("THREE"), 10));
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("TWO"), 10));
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("THREE"), 10));
     QVERIFY(drained.wait(10000));
     const int lost = dm.signStatus().packetsLost();
 
@@ -190,7 +190,7 @@ void TestSignFaults::restartedSignShowsThePreview()
     QElapsedTimer shown;
     shown.start();
     // Text file B runs already as far as the program knows: this page sends no selection, and writes two rows.
-    dm.WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("FOUR"), 2));
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## clock page .."), page(QStringLiteral("FOUR"), 2));
     QTRY_VERIFY_WITH_TIMEOUT(sign.sign.stringFiles() == dm.signModel().state().stringFiles()
                                  && sign.sign.selected() == dm.signModel().state().selected(),
                              10000);

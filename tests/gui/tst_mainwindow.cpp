@@ -557,7 +557,7 @@ void TestMainWindow::signStateAtAGlance()
 
     find<QCheckBox>(QStringLiteral("CbUseLED"))->click();
     QCOMPARE(line->text(), QStringLiteral("Display on: nothing sent to the sign yet"));
-    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("PAGE")});
+    m_dm->pageWriter().WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("PAGE")});
     QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign answering: last packet delivered at ")),
                              10000);
     QCOMPARE(m_window->windowTitle(), version + QStringLiteral(" – sign answering"));
@@ -565,7 +565,7 @@ void TestMainWindow::signStateAtAGlance()
     QVERIFY(inBothLanguages("answering").startsWith(QStringLiteral("Le panneau répond : dernier paquet remis à ")));
 
     m_wifiSign->stop();
-    m_dm->WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("LOST")});
+    m_dm->pageWriter().WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("LOST")});
     QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Sign not answering since ")), 10000);
     const QString since = m_dm->signStatus().since().toString(QStringLiteral("HH:mm:ss"));
     QCOMPARE(line->text(),

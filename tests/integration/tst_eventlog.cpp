@@ -46,10 +46,10 @@ void TestEventLog::oneLinePerEvent()
     dm.state().setDisplayUsed(true);
 
     sign.stop();
-    dm.WriteStringFiles(QStringLiteral("## lost page .."), {QStringLiteral("LOST")});
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## lost page .."), {QStringLiteral("LOST")});
     QTRY_COMPARE(dm.signStatus().state(), SignStatus::State::NotAnswering);
     QVERIFY(sign.restart());
-    dm.WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("BACK")});
+    dm.pageWriter().WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("BACK")});
     QTRY_COMPARE(dm.signStatus().state(), SignStatus::State::Answering);
     dm.state().setSelectedHost(QStringLiteral("REC1"));
     QVERIFY(rig.goodPageMs(QStringLiteral("MARKER")) >= 0);

@@ -29,8 +29,9 @@
 #include <QObject>
 #include <memory>
 
-// The data module: owns the board tables, the network parts, the timers, the shared lists and
-// the settings for the whole run. Its methods are the program's central operations.
+// The data module: builds and wires the core's parts (the board tables, the output to the sign, the boards, the
+// network parts, the update flow, the settings), starts them up and shuts them down, and hands each view the
+// parts it uses.
 class TDM : public QObject
 {
     Q_OBJECT
@@ -61,10 +62,6 @@ public:
     // The help file in the interface language, where there is one.
     void findHelpProgram();
     void runCreationScript(const QString &scriptFile);
-    void WriteStringFiles(const QString &comment, const QStringList &PageLines)
-    {
-        m_pageWriter.WriteStringFiles(comment, PageLines);
-    }
 
     SharedState &state() { return m_state; }
     const StartOptions &options() const { return m_options; }
@@ -97,6 +94,8 @@ private:
     // The command line's list, else the settings file's; entries that are not addresses are reported.
     RecorderList recorderList();
 
+    // The parts, built in this order: each is handed only parts declared above it, which scripts/check-assembly
+    // holds the constructor to. Those that listen to others are wired in the constructor's body, once all exist.
     StartOptions m_options;
     SharedState m_state;
     ErrorReport m_errors;

@@ -1,7 +1,10 @@
 #include "TfrmHosts.h"
 
 #include "ToolbarIcons.h"
-#include "app/TDM.h"
+#include "base/Localisation.h"
+#include "base/SharedState.h"
+#include "net/HostChoice.h"
+#include "net/HostScan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +44,12 @@ QLabel *explanation(const char *name, QWidget *parent)
 
 } // namespace
 
-TfrmHosts::TfrmHosts(TDM &dm, QWidget *parent)
+TfrmHosts::TfrmHosts(HostChoice &choice, HostScan &hostScan, const Localisation &localisation, const SharedState &state,
+                     QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
+    , m_choice(choice)
+    , m_hostScan(hostScan)
+    , m_state(state)
 {
     setObjectName(QStringLiteral("frmHosts"));
     // System menu only: a close box, no minimise or maximise.
@@ -57,15 +63,14 @@ TfrmHosts::TfrmHosts(TDM &dm, QWidget *parent)
     buildToolbar(layout);
     buildTexts(layout);
 
-    HostChoice &choice = m_dm.hostChoice();
     connect(&choice, &HostChoice::changed, this, &TfrmHosts::rebuildItems);
     connect(m_buttons, &QButtonGroup::idClicked, &choice, &HostChoice::setMarked);
-    connect(&m_dm.hostScan(), &HostScan::started, this, [this] { setBusy(true); });
-    connect(&m_dm.hostScan(), &HostScan::finished, this, [this] { setBusy(false); });
-    connect(&m_dm.localisation(), &Localisation::languageChanged, this, &TfrmHosts::retranslate);
+    connect(&m_hostScan, &HostScan::started, this, [this] { setBusy(true); });
+    connect(&m_hostScan, &HostScan::finished, this, [this] { setBusy(false); });
+    connect(&localisation, &Localisation::languageChanged, this, &TfrmHosts::retranslate);
     connect(m_edtBroadcastIP, &QLineEdit::editingFinished, this, &TfrmHosts::takeBroadcastAddress);
 
-    m_edtBroadcastIP->setText(m_dm.state().broadcastIP());
+    m_edtBroadcastIP->setText(m_state.broadcastIP());
     retranslate();
 }
 
@@ -157,8 +162,7 @@ void TfrmHosts::retranslate()
 
 void TfrmHosts::rebuildItems()
 {
-    const HostChoice &choice = m_dm.hostChoice();
-    const QStringList items = choice.items();
+    const QStringList items = m_choice.items();
     QList<QAbstractButton *> buttons = m_buttons->buttons();
     while (buttons.size() > items.size()) {
         QAbstractButton *button = buttons.takeLast();
@@ -177,16 +181,16 @@ void TfrmHosts::rebuildItems()
         // Recorders name themselves: their names are shown as text, never as markup or a mnemonic.
         QString text = items.at(i);
         buttons.at(i)->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        buttons.at(i)->setChecked(i == choice.marked());
+        buttons.at(i)->setChecked(i == m_choice.marked());
     }
     m_buttons->setExclusive(true);
 }
 
 void TfrmHosts::showEvent(QShowEvent *event)
 {
-    m_edtBroadcastIP->setText(m_dm.state().broadcastIP());
+    m_edtBroadcastIP->setText(m_state.broadcastIP());
     m_rgpHosts->setEnabled(false);
-    m_dm.hostChoice().markFollowed();
+    m_choice.markFollowed();
     m_rgpHosts->setEnabled(true);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -195,14 +199,14 @@ void TfrmHosts::showEvent(QShowEvent *event)
 
 void TfrmHosts::takeBroadcastAddress()
 {
-    m_dm.hostScan().useBroadcastAddress(m_edtBroadcastIP->text());
+    m_hostScan.useBroadcastAddress(m_edtBroadcastIP->text());
 }
 
 void TfrmHosts::scan()
 {
     // The toolbar takes no focus, so an address just typed would otherwise not be the one asked.
     takeBroadcastAddress();
-    m_dm.hostScan().scan();
+    m_hostScan.scan();
 }
 
 void TfrmHosts::setBusy(bool busy)

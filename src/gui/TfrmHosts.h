@@ -7,8 +7,11 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class HostChoice;
+class HostScan;
+class Localisation;
 class QVBoxLayout;
-class TDM;
+class SharedState;
 
 // The Hosts window: the scan for recorders and the choice of the one to follow. A view over the core's
 // HostChoice and HostScan; created hidden at start-up, shown modally from the main window's toolbar,
@@ -21,7 +24,8 @@ public:
     static constexpr int ClientWidth = 262;
     static constexpr int ClientHeight = 548;
 
-    explicit TfrmHosts(TDM &dm, QWidget *parent = nullptr);
+    TfrmHosts(HostChoice &choice, HostScan &hostScan, const Localisation &localisation, const SharedState &state,
+              QWidget *parent = nullptr);
     ~TfrmHosts() override;
 
     void scan();
@@ -37,7 +41,9 @@ private:
     void retranslate();
     void setBusy(bool busy);
 
-    TDM &m_dm;
+    HostChoice &m_choice;
+    HostScan &m_hostScan;
+    const SharedState &m_state;
     QAction *m_close = nullptr;
     QAction *m_scan = nullptr;
     QGroupBox *m_rgpHosts = nullptr;

@@ -8,7 +8,7 @@
 
 Windows::Windows(TDM &dm, MainControls &controls)
     : m_main(std::make_unique<TfrmMain>(dm, controls))
-    , m_hosts(new TfrmHosts(dm, m_main.get()))
+    , m_hosts(new TfrmHosts(dm.hostChoice(), dm.hostScan(), dm.localisation(), dm.state(), m_main.get()))
 {
     // Closing the main window ends the program; no other window does.
     m_main->setAttribute(Qt::WA_QuitOnClose, true);

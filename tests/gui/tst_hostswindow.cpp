@@ -54,7 +54,7 @@ void TestHostsWindow::init()
     m_dm->startUp();
     m_controls = std::make_unique<MainControls>(*m_dm);
     m_controls->applyStoredSettings();
-    m_window = std::make_unique<TfrmHosts>(*m_dm);
+    m_window = std::make_unique<TfrmHosts>(m_dm->hostChoice(), m_dm->hostScan(), m_dm->localisation(), m_dm->state());
 }
 
 void TestHostsWindow::cleanup()

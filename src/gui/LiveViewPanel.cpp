@@ -2,7 +2,7 @@
 
 #include "QrCodeImage.h"
 #include "app/LiveViewService.h"
-#include "app/TDM.h"
+#include "base/SharedState.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
+LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *parent)
     : QFrame(parent)
-    , m_dm(dm)
+    , m_webPort(webPort)
 {
     setObjectName(QStringLiteral("LiveViewPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -54,7 +54,7 @@ LiveViewPanel::LiveViewPanel(TDM &dm, QWidget *parent)
     connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::switchLiveView);
     connect(BtnLiveViewFreePort, &QPushButton::clicked, this, &LiveViewPanel::openOnFreePort);
     // The host scan may find the sign's side of the machine after the view started.
-    connect(&dm.state(), &SharedState::changed, this, &LiveViewPanel::showAddress);
+    connect(&state, &SharedState::changed, this, &LiveViewPanel::showAddress);
     retranslate();
     showAddress();
 }
@@ -64,7 +64,7 @@ LiveViewPanel::~LiveViewPanel() = default;
 void LiveViewPanel::adopt(LiveViewService &service)
 {
     m_service = &service;
-    showFailure(service.error(), m_dm.options().webPort != 0);
+    showFailure(service.error(), m_webPort != 0);
     const QSignalBlocker blocker(CbLiveView);
     CbLiveView->setChecked(service.isRunning());
     showAddress();
@@ -90,7 +90,7 @@ void LiveViewPanel::retranslate()
 void LiveViewPanel::switchLiveView(bool checked)
 {
     if (checked) {
-        const int port = m_dm.options().webPort >= 0 ? m_dm.options().webPort : DefaultPort;
+        const int port = m_webPort >= 0 ? m_webPort : DefaultPort;
         open(quint16(port));
     } else {
         if (m_service)

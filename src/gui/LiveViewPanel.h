@@ -6,7 +6,7 @@ class LiveViewService;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class TDM;
+class SharedState;
 
 // The "Live view" box: starts and stops the board's web page and shows its address as text and as a
 // QR code for the phones in the stands. A port that cannot be bound is told in the box, whole, with an
@@ -19,7 +19,8 @@ public:
     static constexpr int DefaultPort = 8080; // when the command line gave no --web-port
     static constexpr int QrSize = 80; // at most, in pixels
 
-    explicit LiveViewPanel(TDM &dm, QWidget *parent = nullptr);
+    // webPort: the command line's --web-port, below 0 when it gave none.
+    LiveViewPanel(int webPort, const SharedState &state, QWidget *parent = nullptr);
     ~LiveViewPanel() override;
 
     // Starts and stops this view from now on; shows it running as the command line started it, or why it
@@ -39,7 +40,7 @@ private:
     void showFailure(const QString &error, bool offerFreePort);
     void showAddress();
 
-    TDM &m_dm;
+    const int m_webPort;
     LiveViewService *m_service = nullptr;
     QCheckBox *CbLiveView;
     QLabel *LblLiveViewUrl;

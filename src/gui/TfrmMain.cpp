@@ -185,7 +185,7 @@ QWidget *TfrmMain::buildForm()
     right->setSpacing(4);
     Panel1 = new TestPagePanel(m_controls, *m_busy, form);
     right->addWidget(Panel1, 1);
-    m_liveView = new LiveViewPanel(m_dm, form);
+    m_liveView = new LiveViewPanel(m_dm.options().webPort, m_dm.state(), form);
     right->addWidget(m_liveView);
     layout->addLayout(right, 1);
     return form;

@@ -1,6 +1,9 @@
 #include "LiveViewServer.h"
 
-#include "app/TDM.h"
+#include "app/StartOptions.h"
+#include "base/ErrorReport.h"
+#include "base/SharedState.h"
+#include "sign/SignModel.h"
 
 #include <QNetworkInterface>
 #include <cstdio>
@@ -30,9 +33,13 @@ QHostAddress boundAddress(const StartOptions &options)
 
 } // namespace
 
-LiveViewServer::LiveViewServer(TDM &dm, QObject *parent)
+LiveViewServer::LiveViewServer(const StartOptions &options, const SignModel &sign, const SharedState &state,
+                               ErrorReport &errors, QObject *parent)
     : LiveViewService(parent)
-    , m_dm(dm)
+    , m_options(options)
+    , m_sign(sign)
+    , m_state(state)
+    , m_errors(errors)
 {
 }
 
@@ -40,7 +47,7 @@ LiveViewServer::~LiveViewServer() = default;
 
 void LiveViewServer::startAsAsked()
 {
-    if (m_dm.options().webPort < 0 || !start(quint16(m_dm.options().webPort)))
+    if (m_options.webPort < 0 || !start(quint16(m_options.webPort)))
         return;
     //% "Live view at %1"
     std::printf("%s\n", qtTrId("IDS_3801").arg(url()).toUtf8().constData());
@@ -49,16 +56,14 @@ void LiveViewServer::startAsAsked()
 
 bool LiveViewServer::start(quint16 port)
 {
-    const StartOptions &options = m_dm.options();
-    auto view
-        = std::make_unique<LiveView>(m_dm.signModel(), m_dm.state(), WebOrigins::parse(options.webOrigins).origins);
-    if (!view->listen(boundAddress(options), port)) {
+    auto view = std::make_unique<LiveView>(m_sign, m_state, WebOrigins::parse(m_options.webOrigins).origins);
+    if (!view->listen(boundAddress(m_options), port)) {
         //% "The live view cannot listen on %1 port %2: %3"
         m_error = qtTrId("IDS_3800")
-                      .arg(options.webBind.isEmpty() ? QStringLiteral("*") : options.webBind)
+                      .arg(m_options.webBind.isEmpty() ? QStringLiteral("*") : m_options.webBind)
                       .arg(port)
                       .arg(view->errorString());
-        m_dm.errors().report(m_error);
+        m_errors.report(m_error);
         m_view.reset();
         return false;
     }
@@ -83,6 +88,6 @@ QString LiveViewServer::url() const
     if (!m_view)
         return {};
     return QStringLiteral("http://%1:%2/")
-        .arg(shownHost(boundAddress(m_dm.options()), m_dm.state().localIP()))
+        .arg(shownHost(boundAddress(m_options), m_state.localIP()))
         .arg(m_view->port());
 }

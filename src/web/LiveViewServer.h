@@ -5,7 +5,10 @@
 
 #include <memory>
 
-class TDM;
+class ErrorReport;
+class SharedState;
+class SignModel;
+struct StartOptions;
 
 // The live view behind the operator's box: binds on the command line's address (every interface when none).
 // A port that cannot be bound is reported through ErrorReport, naming its holder when the system does.
@@ -14,7 +17,8 @@ class LiveViewServer final : public LiveViewService
     Q_OBJECT
 
 public:
-    explicit LiveViewServer(TDM &dm, QObject *parent = nullptr);
+    LiveViewServer(const StartOptions &options, const SignModel &sign, const SharedState &state, ErrorReport &errors,
+                   QObject *parent = nullptr);
     ~LiveViewServer() override;
 
     // Starts the view when the command line asks for it and prints the address to give out. A port that
@@ -29,7 +33,10 @@ public:
     QString error() const override { return m_error; }
 
 private:
-    TDM &m_dm;
+    const StartOptions &m_options;
+    const SignModel &m_sign;
+    const SharedState &m_state;
+    ErrorReport &m_errors;
     std::unique_ptr<LiveView> m_view;
     QString m_error;
 };

@@ -64,8 +64,8 @@ void TestLiveViewPanel::start(int webPort)
     options.webBind = QStringLiteral("127.0.0.1");
     m_dm = std::make_unique<TDM>(options);
     m_dm->startUp();
-    m_server = std::make_unique<LiveViewServer>(*m_dm);
-    m_panel = std::make_unique<LiveViewPanel>(*m_dm);
+    m_server = std::make_unique<LiveViewServer>(m_dm->options(), m_dm->signModel(), m_dm->state(), m_dm->errors());
+    m_panel = std::make_unique<LiveViewPanel>(m_dm->options().webPort, m_dm->state());
     m_panel->adopt(*m_server);
     m_panel->show();
 }

@@ -14,8 +14,14 @@
 #include "TestPagePanel.h"
 #include "app/Brightness.h"
 #include "app/MainControls.h"
-#include "app/TDM.h"
+#include "app/StartOptions.h"
+#include "app/StyleChoice.h"
+#include "base/ErrorReport.h"
+#include "base/Localisation.h"
+#include "base/SharedState.h"
+#include "output/SignStatus.h"
 #include "pages/Board.h"
+#include "sign/SignModel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,23 +84,23 @@ void setBox(QCheckBox *box, bool checked)
 
 } // namespace
 
-TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
+TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
     : QMainWindow(parent)
-    , m_dm(dm)
-    , m_controls(controls)
+    , m_parts(parts)
+    , m_controls(parts.controls)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_toolbar = new MainToolbar(this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto *central = new QWidget(this);
-    m_status = new StatusLine(dm.state(), dm.signStatus(), dm.listener(), dm.updates(), central);
-    m_busy = new BusyFeedback(dm.signOutput(), m_status->progress(), this);
-    m_errors = new ErrorPanel(dm.errors(), central);
+    m_status = new StatusLine(parts.state, parts.signStatus, parts.listener, parts.updates, central);
+    m_busy = new BusyFeedback(parts.signOutput, m_status->progress(), this);
+    m_errors = new ErrorPanel(parts.errors, central);
     QWidget *form = buildForm();
     form->setParent(central);
     form->setFixedSize(FormWidth, FormHeight - m_toolbar->sizeHint().height());
-    m_mirror = new SignMirrorBox(dm.signModel(), dm.state(), central);
+    m_mirror = new SignMirrorBox(parts.signModel, parts.state, central);
     // The options keep their size; the sign mirror takes what the window gains.
     auto *left = new QVBoxLayout;
     left->setSpacing(0);
@@ -117,14 +123,14 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::raiseScoreboard);
     connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::hostsRequested);
     // The core's toggle re-captions every window through Localisation::languageChanged.
-    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &controls, &MainControls::toggleLanguage);
+    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &m_controls, &MainControls::toggleLanguage);
     connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::openHelp);
-    m_boardsMenu = new BoardsMenu(dm.boards(), this);
+    m_boardsMenu = new BoardsMenu(parts.boards, this);
     m_toolbar->SpTBXItemBoards->setMenu(m_boardsMenu);
     connect(m_boardsMenu, &BoardsMenu::boardChosen, this, &TfrmMain::openBoard);
 
     m_confirmation = new Confirmation(*this);
-    m_pending = new PendingWork(dm.outputQueue(), dm.signOutput(), dm.state(), this);
+    m_pending = new PendingWork(parts.outputQueue, parts.signOutput, parts.state, this);
     // The count in the question follows the queue as it drains.
     connect(m_pending, &PendingWork::changed, this, [this] {
         if (m_exitQuestion && m_exitQuestion->isVisible())
@@ -132,12 +138,12 @@ TfrmMain::TfrmMain(TDM &dm, MainControls &controls, QWidget *parent)
     });
 
     // The state tells every change, whoever made it: an update, a configuration message, the console.
-    connect(&dm.state(), &SharedState::changed, this, &TfrmMain::showState);
-    connect(&controls, &MainControls::changed, this, &TfrmMain::showState);
-    connect(&dm.styleChoice(), &StyleChoice::indexChanged, this, &TfrmMain::showState);
-    connect(&dm.styleChoice(), &StyleChoice::enabledChanged, this, &TfrmMain::showState);
-    connect(&dm.signStatus(), &SignStatus::changed, this, &TfrmMain::showTitle);
-    connect(&dm.localisation(), &Localisation::languageChanged, this, [this] {
+    connect(&parts.state, &SharedState::changed, this, &TfrmMain::showState);
+    connect(&m_controls, &MainControls::changed, this, &TfrmMain::showState);
+    connect(&parts.styleChoice, &StyleChoice::indexChanged, this, &TfrmMain::showState);
+    connect(&parts.styleChoice, &StyleChoice::enabledChanged, this, &TfrmMain::showState);
+    connect(&parts.signStatus, &SignStatus::changed, this, &TfrmMain::showTitle);
+    connect(&parts.localisation, &Localisation::languageChanged, this, [this] {
         retranslate();
         showTitle();
         // Re-captioning gives the address labels their design captions back.
@@ -185,7 +191,7 @@ QWidget *TfrmMain::buildForm()
     right->setSpacing(4);
     Panel1 = new TestPagePanel(m_controls, *m_busy, form);
     right->addWidget(Panel1, 1);
-    m_liveView = new LiveViewPanel(m_dm.options().webPort, m_dm.state(), form);
+    m_liveView = new LiveViewPanel(m_parts.options.webPort, m_parts.state, form);
     right->addWidget(m_liveView);
     layout->addLayout(right, 1);
     return form;
@@ -440,8 +446,8 @@ void TfrmMain::retranslate()
 void TfrmMain::showTitle()
 {
     // The sign's state in the title too: the operator watches the task bar.
-    setWindowTitle(QStringLiteral("Lumenboard v ") + m_dm.state().versionText() + QStringLiteral(" – ")
-                   + m_dm.signStatus().summary());
+    setWindowTitle(QStringLiteral("Lumenboard v ") + m_parts.state.versionText() + QStringLiteral(" – ")
+                   + m_parts.signStatus.summary());
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -475,7 +481,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::showAddresses()
 {
-    const SharedState &s = m_dm.state();
+    const SharedState &s = m_parts.state;
     LblWifiIP->setText(s.settings().WifiIP);
     LblWiredIP->setText(s.settings().WiredIP);
     //% "Local IP : "
@@ -484,9 +490,9 @@ void TfrmMain::showAddresses()
 
 void TfrmMain::showState()
 {
-    const SharedState &s = m_dm.state();
-    checkRadio(m_style, m_dm.styleChoice().index());
-    RgpStyle->setEnabled(m_dm.styleChoice().isEnabled());
+    const SharedState &s = m_parts.state;
+    checkRadio(m_style, m_parts.styleChoice.index());
+    RgpStyle->setEnabled(m_parts.styleChoice.isEnabled());
     checkRadio(m_brightness, m_controls.brightness().index());
     checkRadio(m_port, m_controls.portIndex());
     checkRadio(m_font, m_controls.fontIndex());
@@ -513,11 +519,11 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 bool TfrmMain::pageOnSign() const
 {
-    const SignState &sign = m_dm.signModel().state();
+    const SignState &sign = m_parts.signModel.state();
     const TextFile *shown = sign.shownTextFile();
     if (shown && shown->kind == TextFile::Kind::Picture)
         return sign.picture().has_value();
-    for (const QString &row : m_dm.signModel().rows()) {
+    for (const QString &row : m_parts.signModel.rows()) {
         if (!row.trimmed().isEmpty())
             return true;
     }
@@ -546,7 +552,7 @@ void TfrmMain::confirmInitialise()
 void TfrmMain::raiseScoreboard()
 {
     m_controls.showScoreboard();
-    if (Board *board = m_dm.styleChoice().boardForStyle(m_dm.state().boardStyle()); board && board->isOpen())
+    if (Board *board = m_parts.styleChoice.boardForStyle(m_parts.state.boardStyle()); board && board->isOpen())
         emit boardRequested(*board);
 }
 
@@ -560,7 +566,7 @@ void TfrmMain::openBoard(Board &board)
 void TfrmMain::openHelp()
 {
     //% "Help"
-    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3525"), m_dm.state().helpProgram());
+    ShellOpen::open(m_parts.errors, qtTrId("IDS_3525"), m_parts.state.helpProgram());
 }
 
 void TfrmMain::selectHalf()
@@ -571,10 +577,10 @@ void TfrmMain::selectHalf()
 
 void TfrmMain::confirmUseLogo(bool checked)
 {
-    const bool initialised = m_dm.state().logoInitialised();
+    const bool initialised = m_parts.state.logoInitialised();
     const auto apply = [this, checked, initialised] {
         m_controls.setUseLogo(checked);
-        if (!initialised && m_dm.state().logoInitialised())
+        if (!initialised && m_parts.state.logoInitialised())
             m_busy->afterAction(true);
     };
     // The logo's first use initialises the sign: the same question as the Initialise button's.
@@ -595,5 +601,5 @@ void TfrmMain::confirmUseLogo(bool checked)
 void TfrmMain::openLogFolder()
 {
     //% "Open Log folder"
-    ShellOpen::open(m_dm.errors(), qtTrId("IDS_3519"), m_dm.state().dataFolder() + QStringLiteral("Logs"));
+    ShellOpen::open(m_parts.errors, qtTrId("IDS_3519"), m_parts.state.dataFolder() + QStringLiteral("Logs"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainWindowParts.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,7 +24,6 @@ class QLineEdit;
 class QSpinBox;
 class SignMirrorBox;
 class StatusLine;
-class TDM;
 class TestPagePanel;
 
 // The operator's main window: the display options, the toolbar and the test pages over MainControls,
@@ -38,7 +39,7 @@ public:
     static constexpr int MirrorWidth = 400;
 
     // Puts the stored settings into the controls; created hidden.
-    TfrmMain(TDM &dm, MainControls &controls, QWidget *parent = nullptr);
+    explicit TfrmMain(const MainWindowParts &parts, QWidget *parent = nullptr);
 
     LiveViewPanel &liveView() const { return *m_liveView; }
 
@@ -87,7 +88,7 @@ private:
     QLabel *label(const char *name = nullptr);
     void centre();
 
-    TDM &m_dm;
+    const MainWindowParts m_parts; // a copy: the references, not the list they came in
     MainControls &m_controls;
     MainToolbar *m_toolbar = nullptr;
     QGroupBox *RgpStyle = nullptr;

@@ -7,7 +7,7 @@
 #include "app/TDM.h"
 
 Windows::Windows(TDM &dm, MainControls &controls)
-    : m_main(std::make_unique<TfrmMain>(dm, controls))
+    : m_main(std::make_unique<TfrmMain>(dm.mainWindowParts(controls)))
     , m_hosts(new TfrmHosts(dm.hostChoice(), dm.hostScan(), dm.localisation(), dm.state(), m_main.get()))
 {
     // Closing the main window ends the program; no other window does.

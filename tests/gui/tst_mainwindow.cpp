@@ -131,7 +131,7 @@ void TestMainWindow::start(const QString &settings)
     m_dm = std::make_unique<TDM>(TestSupport::testOptions(m_dir->path()));
     m_dm->startUp();
     m_controls = std::make_unique<MainControls>(*m_dm);
-    m_window = std::make_unique<TfrmMain>(*m_dm, *m_controls);
+    m_window = std::make_unique<TfrmMain>(m_dm->mainWindowParts(*m_controls));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -51,7 +51,7 @@ void TestSignMirror::init()
 {
     m_rig = std::make_unique<WindowRig>();
     QVERIFY(m_rig->isReady());
-    m_window = std::make_unique<TfrmMain>(*m_rig->dm, *m_rig->controls);
+    m_window = std::make_unique<TfrmMain>(m_rig->dm->mainWindowParts(*m_rig->controls));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->findChild<QSpinBox *>(QStringLiteral("SeInterval"))->setValue(MainControls::IntervalMin);

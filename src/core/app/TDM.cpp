@@ -65,6 +65,23 @@ TDM::TDM(const StartOptions &options, QObject *parent)
 
 TDM::~TDM() = default;
 
+MainWindowParts TDM::mainWindowParts(MainControls &controls)
+{
+    return {.controls = controls,
+            .state = m_state,
+            .options = m_options,
+            .errors = m_errors,
+            .localisation = m_localisation,
+            .signModel = m_signModel,
+            .signStatus = m_signStatus,
+            .signOutput = m_signOutput,
+            .styleChoice = m_styleChoice,
+            .boards = m_boards,
+            .outputQueue = m_outputQueue,
+            .listener = m_listener,
+            .updates = m_updates};
+}
+
 QString TDM::ObtainVersionInfo()
 {
     return QStringLiteral(LUMENBOARD_VERSION);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventLog.h"
+#include "MainWindowParts.h"
 #include "SettingsKeeper.h"
 #include "StartOptions.h"
 #include "StyleChoice.h"
@@ -80,6 +81,8 @@ public:
     // Recorder hosts heard, sorted; a scan clears it and the listener's "SPLASHLEDGER" answers fill it.
     const SortedStringList &HostList() const { return m_HostList; }
     Boards &boards() { return m_boards; }
+    // What the main window uses, the operator's controls with them.
+    MainWindowParts mainWindowParts(MainControls &controls);
     UdpListener &listener() { return m_listener; }
     MessageIntake &intake() { return m_intake; }
     UpdateFlow &updates() { return m_updates; }

@@ -6,7 +6,7 @@ class LiveViewService;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class SharedState;
+struct SharedState;
 
 // The "Live view" box: starts and stops the board's web page and shows its address as text and as a
 // QR code for the phones in the stands. A port that cannot be bound is told in the box, whole, with an

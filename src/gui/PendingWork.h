@@ -4,7 +4,7 @@
 #include <QString>
 
 class OutputQueue;
-class SharedState;
+struct SharedState;
 class SignOutput;
 
 // What ending the program now would lose: pages still queued for the sign, an update being loaded.

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-class SharedState;
+struct SharedState;
 class SignMirror;
 class SignModel;
 

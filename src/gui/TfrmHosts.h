@@ -11,7 +11,7 @@ class HostChoice;
 class HostScan;
 class Localisation;
 class QVBoxLayout;
-class SharedState;
+struct SharedState;
 
 // The Hosts window: the scan for recorders and the choice of the one to follow. A view over the core's
 // HostChoice and HostScan; created hidden at start-up, shown modally from the main window's toolbar,

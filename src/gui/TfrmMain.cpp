@@ -87,7 +87,6 @@ void setBox(QCheckBox *box, bool checked)
 TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
     : QMainWindow(parent)
     , m_parts(parts)
-    , m_controls(parts.controls)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_toolbar = new MainToolbar(this);
@@ -123,7 +122,7 @@ TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
     connect(m_toolbar->SpTBXItemScoreboard, &QToolButton::clicked, this, &TfrmMain::raiseScoreboard);
     connect(m_toolbar->SpTBXItemHosts, &QToolButton::clicked, this, &TfrmMain::hostsRequested);
     // The core's toggle re-captions every window through Localisation::languageChanged.
-    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &m_controls, &MainControls::toggleLanguage);
+    connect(m_toolbar->SpTBXItemLanguage, &QToolButton::clicked, &m_parts.controls, &MainControls::toggleLanguage);
     connect(m_toolbar->SpTBXItemHelp, &QToolButton::clicked, this, &TfrmMain::openHelp);
     m_boardsMenu = new BoardsMenu(parts.boards, this);
     m_toolbar->SpTBXItemBoards->setMenu(m_boardsMenu);
@@ -139,7 +138,7 @@ TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
 
     // The state tells every change, whoever made it: an update, a configuration message, the console.
     connect(&parts.state, &SharedState::changed, this, &TfrmMain::showState);
-    connect(&m_controls, &MainControls::changed, this, &TfrmMain::showState);
+    connect(&m_parts.controls, &MainControls::changed, this, &TfrmMain::showState);
     connect(&parts.styleChoice, &StyleChoice::indexChanged, this, &TfrmMain::showState);
     connect(&parts.styleChoice, &StyleChoice::enabledChanged, this, &TfrmMain::showState);
     connect(&parts.signStatus, &SignStatus::changed, this, &TfrmMain::showTitle);
@@ -152,7 +151,7 @@ TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
 
     retranslate();
     showTitle();
-    m_controls.applyStoredSettings();
+    m_parts.controls.applyStoredSettings();
     showState();
     resize(FormWidth + MirrorWidth, FormHeight + ErrorPanelHeight + m_status->sizeHint().height());
     centre();
@@ -189,7 +188,7 @@ QWidget *TfrmMain::buildForm()
     layout->addWidget(buildMiddleColumn());
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
-    Panel1 = new TestPagePanel(m_controls, *m_busy, form);
+    Panel1 = new TestPagePanel(m_parts.controls, *m_busy, form);
     right->addWidget(Panel1, 1);
     m_liveView = new LiveViewPanel(m_parts.options.webPort, m_parts.state, form);
     right->addWidget(m_liveView);
@@ -205,7 +204,7 @@ QWidget *TfrmMain::buildLeftColumn()
     layout->setSpacing(4);
 
     RgpStyle = radioGroup("RgpStyle", m_style, StyleChoice::ItemCount);
-    connect(m_style, &QButtonGroup::idClicked, &m_controls, &MainControls::setStyle);
+    connect(m_style, &QButtonGroup::idClicked, &m_parts.controls, &MainControls::setStyle);
     layout->addWidget(RgpStyle);
 
     RgPort = new QGroupBox;
@@ -225,7 +224,7 @@ QWidget *TfrmMain::buildLeftColumn()
         port->addWidget(i == 0 ? LblWifiIP : LblWiredIP, i, 1);
     }
     port->addWidget(LblLocalIP, 2, 0, 1, 2);
-    connect(m_port, &QButtonGroup::idClicked, &m_controls, &MainControls::setPortIndex);
+    connect(m_port, &QButtonGroup::idClicked, &m_parts.controls, &MainControls::setPortIndex);
     layout->addWidget(RgPort);
 
     auto *half = new QHBoxLayout;
@@ -234,7 +233,7 @@ QWidget *TfrmMain::buildLeftColumn()
     EdtHalf->setObjectName(QStringLiteral("EdtHalf"));
     EdtHalf->setFixedWidth(36);
     EdtHalf->installEventFilter(this);
-    connect(EdtHalf, &QLineEdit::textEdited, &m_controls, &MainControls::editHalf);
+    connect(EdtHalf, &QLineEdit::textEdited, &m_parts.controls, &MainControls::editHalf);
     half->addWidget(m_halfLabel);
     half->addWidget(EdtHalf);
     half->addStretch();
@@ -245,7 +244,7 @@ QWidget *TfrmMain::buildLeftColumn()
     connect(CbLogo, &QCheckBox::clicked, this, &TfrmMain::confirmUseLogo);
     CbUseLED = new QCheckBox;
     CbUseLED->setObjectName(QStringLiteral("CbUseLED"));
-    connect(CbUseLED, &QCheckBox::clicked, &m_controls, &MainControls::setUseDisplay);
+    connect(CbUseLED, &QCheckBox::clicked, &m_parts.controls, &MainControls::setUseDisplay);
     layout->addWidget(CbLogo);
     layout->addWidget(CbUseLED);
 
@@ -254,9 +253,9 @@ QWidget *TfrmMain::buildLeftColumn()
     SeInterval = spinEdit("SeInterval", MainControls::IntervalMin, MainControls::IntervalMax, 50);
     SeMemory = spinEdit("SeMemory", MainControls::MemoryMin, MainControls::MemoryMax, 1);
     SeTextFile = spinEdit("SeTextFile", MainControls::TextFileMin, MainControls::TextFileMax, 1);
-    connect(SeInterval, &QSpinBox::valueChanged, &m_controls, &MainControls::applyInterval);
-    connect(SeMemory, &QSpinBox::valueChanged, &m_controls, &MainControls::applyMemory);
-    connect(SeTextFile, &QSpinBox::valueChanged, &m_controls, &MainControls::applyTextFile);
+    connect(SeInterval, &QSpinBox::valueChanged, &m_parts.controls, &MainControls::applyInterval);
+    connect(SeMemory, &QSpinBox::valueChanged, &m_parts.controls, &MainControls::applyMemory);
+    connect(SeTextFile, &QSpinBox::valueChanged, &m_parts.controls, &MainControls::applyTextFile);
     m_intervalLabel = label();
     m_memoryLabel = label();
     m_textFileLabel = label();
@@ -277,7 +276,7 @@ QWidget *TfrmMain::buildLeftColumn()
 
     CbLogging = new QCheckBox;
     CbLogging->setObjectName(QStringLiteral("CbLogging"));
-    connect(CbLogging, &QCheckBox::clicked, &m_controls, &MainControls::setLogging);
+    connect(CbLogging, &QCheckBox::clicked, &m_parts.controls, &MainControls::setLogging);
     LblShowLog = new ClickableLabel(QStringLiteral("LblShowLog"));
     LblShowLog->setStyleSheet(QStringLiteral("color: #0000ee; text-decoration: underline;"));
     connect(LblShowLog, &ClickableLabel::clicked, this, &TfrmMain::openLogFolder);
@@ -295,7 +294,7 @@ QWidget *TfrmMain::buildMiddleColumn()
     layout->setSpacing(4);
 
     RgBrightness = radioGroup("RgBrightness", m_brightness, Brightness::Levels);
-    connect(m_brightness, &QButtonGroup::idClicked, &m_controls, &MainControls::setBrightness);
+    connect(m_brightness, &QButtonGroup::idClicked, &m_parts.controls, &MainControls::setBrightness);
     // After the level's text files are queued: the cursor follows them.
     connect(m_brightness, &QButtonGroup::idClicked, this, [this] { m_busy->afterAction(); });
     layout->addWidget(RgBrightness);
@@ -313,8 +312,8 @@ QWidget *TfrmMain::buildMiddleColumn()
     // No bounds: whatever the operator types is copied as it is.
     SeRows = spinEdit("SeRows", INT_MIN, INT_MAX, 1);
     SeChars = spinEdit("SeChars", INT_MIN, INT_MAX, 1);
-    connect(SeRows, &QSpinBox::valueChanged, &m_controls, &MainControls::applyRows);
-    connect(SeChars, &QSpinBox::valueChanged, &m_controls, &MainControls::applyChars);
+    connect(SeRows, &QSpinBox::valueChanged, &m_parts.controls, &MainControls::applyRows);
+    connect(SeChars, &QSpinBox::valueChanged, &m_parts.controls, &MainControls::applyChars);
     size->addWidget(m_rowsLabel, 0, 0);
     size->addWidget(SeRows, 0, 1);
     size->addWidget(m_charsLabel, 1, 0);
@@ -493,12 +492,12 @@ void TfrmMain::showState()
     const SharedState &s = m_parts.state;
     checkRadio(m_style, m_parts.styleChoice.index());
     RgpStyle->setEnabled(m_parts.styleChoice.isEnabled());
-    checkRadio(m_brightness, m_controls.brightness().index());
-    checkRadio(m_port, m_controls.portIndex());
-    checkRadio(m_font, m_controls.fontIndex());
+    checkRadio(m_brightness, m_parts.controls.brightness().index());
+    checkRadio(m_port, m_parts.controls.portIndex());
+    checkRadio(m_font, m_parts.controls.fontIndex());
     // Only when it differs, so the operator's cursor stays where it is while typing.
-    if (EdtHalf->text() != m_controls.halfText())
-        EdtHalf->setText(m_controls.halfText());
+    if (EdtHalf->text() != m_parts.controls.halfText())
+        EdtHalf->setText(m_parts.controls.halfText());
     setSpin(SeRows, s.displayRows());
     setSpin(SeChars, s.displayCharacters());
     setSpin(SeInterval, s.outputInterval());
@@ -533,7 +532,7 @@ bool TfrmMain::pageOnSign() const
 void TfrmMain::confirmInitialise()
 {
     const auto initialise = [this] {
-        m_controls.initialiseSign();
+        m_parts.controls.initialiseSign();
         m_busy->afterAction(true);
     };
     if (!pageOnSign()) {
@@ -551,14 +550,14 @@ void TfrmMain::confirmInitialise()
 
 void TfrmMain::raiseScoreboard()
 {
-    m_controls.showScoreboard();
+    m_parts.controls.showScoreboard();
     if (Board *board = m_parts.styleChoice.boardForStyle(m_parts.state.boardStyle()); board && board->isOpen())
         emit boardRequested(*board);
 }
 
 void TfrmMain::openBoard(Board &board)
 {
-    m_controls.openBoard(board);
+    m_parts.controls.openBoard(board);
     if (board.isOpen())
         emit boardRequested(board);
 }
@@ -579,7 +578,7 @@ void TfrmMain::confirmUseLogo(bool checked)
 {
     const bool initialised = m_parts.state.logoInitialised();
     const auto apply = [this, checked, initialised] {
-        m_controls.setUseLogo(checked);
+        m_parts.controls.setUseLogo(checked);
         if (!initialised && m_parts.state.logoInitialised())
             m_busy->afterAction(true);
     };

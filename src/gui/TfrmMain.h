@@ -89,7 +89,6 @@ private:
     void centre();
 
     const MainWindowParts m_parts; // a copy: the references, not the list they came in
-    MainControls &m_controls;
     MainToolbar *m_toolbar = nullptr;
     QGroupBox *RgpStyle = nullptr;
     QButtonGroup *m_style = nullptr;

@@ -6,7 +6,7 @@
 #include <memory>
 
 class ErrorReport;
-class SharedState;
+struct SharedState;
 class SignModel;
 struct StartOptions;
 

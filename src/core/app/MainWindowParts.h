@@ -5,7 +5,7 @@ class ErrorReport;
 class Localisation;
 class MainControls;
 class OutputQueue;
-class SharedState;
+struct SharedState;
 class SignModel;
 class SignOutput;
 class SignStatus;

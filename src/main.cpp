@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
     // The bound port, for whoever started the program with --udp-port 0.
     std::printf("Lumenboard listening on 0.0.0.0:%u\n", unsigned(dm.listener().port()));
     std::fflush(stdout);
-    LiveViewServer liveView(dm.options(), dm.signModel(), dm.state(), dm.errors());
+    LiveViewServer liveView(dm.options(), dm.signModel(), dm.state(), dm.errors(), &dm.competitionFeed());
     liveView.startAsAsked();
 
     // The main window's controls; without windows the console drives them.

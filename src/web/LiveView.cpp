@@ -5,11 +5,13 @@
 #include "BoundedTcpServer.h"
 #include "LiveClients.h"
 #include "app/ConsoleCommand.h"
+#include "app/EventSource.h"
 #include "base/Clock.h"
 #include "base/PortHolder.h"
 #include "sign/SignModel.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QWebSocket>
 
 namespace {
@@ -27,11 +29,15 @@ QByteArray page()
 }
 
 // The methods each path takes; a path not here is not served.
-QByteArray allowed(const QString &path)
+QByteArray allowed(const QString &path, bool events)
 {
     if (path == QLatin1String("/") || path == QLatin1String("/board.json"))
         return "GET, HEAD";
     if (path == QLatin1String("/live"))
+        return "GET";
+    if (events && path == QLatin1String("/event.json"))
+        return "GET, HEAD";
+    if (events && path == QLatin1String("/event"))
         return "GET";
     return {};
 }
@@ -40,12 +46,20 @@ QByteArray allowed(const QString &path)
 
 LiveView::LiveView(const SignModel &model, const SharedState &settings, const WebOrigins &origins,
                    const ConnectionLimits &limits, QObject *parent)
+    : LiveView(model, settings, nullptr, origins, limits, parent)
+{
+}
+
+LiveView::LiveView(const SignModel &model, const SharedState &settings, const EventSource *events,
+                   const WebOrigins &origins, const ConnectionLimits &limits, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
     , m_origins(origins)
     , m_limits(limits)
     , m_clients(new LiveClients(MaximumViewers, this))
+    , m_events(events)
+    , m_eventClients(new LiveClients(MaximumViewers, this))
 {
     const QByteArray html = page();
     const QByteArray policy = Answers::contentPolicy(html);
@@ -57,9 +71,19 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, const We
                  [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                      Answers::resource(request, responder, "application/json", board());
                  });
-    routeLive();
-    m_http.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        const QByteArray allow = allowed(request.url().path());
+    routeWebSocket(QStringLiteral("/live"));
+    if (m_events) {
+        m_http.route(QStringLiteral("/event.json"), Method::Get | Method::Head,
+                     [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                         Answers::resource(request, responder, "application/json", event());
+                     });
+        routeWebSocket(QStringLiteral("/event"));
+        // Queued, as the board: whatever changed is complete before it is read.
+        connect(m_events, &EventSource::changed, this, &LiveView::publishEvent, Qt::QueuedConnection);
+        m_eventSent = event();
+    }
+    m_http.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        const QByteArray allow = allowed(request.url().path(), m_events != nullptr);
         if (allow.isEmpty())
             return Answers::refusal(request, responder, Status::NotFound, "Not found\n");
         Answers::refusal(request, responder, Status::MethodNotAllowed, "Method not allowed\n", allow);
@@ -75,15 +99,14 @@ LiveView::~LiveView() = default;
 
 // Qt upgrades a WebSocket request that a route handles. One the route answers (refuses) is not: its
 // socket closes after the answer and drops the handshake Qt writes after it.
-void LiveView::routeLive()
+void LiveView::routeWebSocket(const QString &path)
 {
-    m_http.route(QStringLiteral("/live"), Method::Get,
-                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                         return Answers::refusal(request, responder, Status::UpgradeRequired, "WebSocket only\n");
-                     if (!admitted(request))
-                         Answers::refusal(request, responder, Status::Forbidden, "Not from this site\n");
-                 });
+    m_http.route(path, Method::Get, [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+            return Answers::refusal(request, responder, Status::UpgradeRequired, "WebSocket only\n");
+        if (!admitted(request))
+            Answers::refusal(request, responder, Status::Forbidden, "Not from this site\n");
+    });
 }
 
 bool LiveView::admitted(const QHttpServerRequest &request)
@@ -123,6 +146,11 @@ int LiveView::viewers() const
     return m_clients->count();
 }
 
+int LiveView::eventViewers() const
+{
+    return m_eventClients->count();
+}
+
 QByteArray LiveView::board() const
 {
     return BoardJson::build(m_model.state(), m_settings, Clock::currentTime());
@@ -138,8 +166,29 @@ void LiveView::publish()
     emit published();
 }
 
+QByteArray LiveView::event() const
+{
+    return m_events ? QJsonDocument(m_events->event()).toJson(QJsonDocument::Compact) : QByteArray();
+}
+
+void LiveView::publishEvent()
+{
+    const QByteArray now = event();
+    if (now == m_eventSent)
+        return;
+    m_eventSent = now;
+    m_eventClients->broadcast(QString::fromUtf8(now));
+    emit eventPublished();
+}
+
 void LiveView::acceptWebSockets()
 {
-    while (m_http.hasPendingWebSocketConnections())
-        m_clients->add(m_http.nextPendingWebSocketConnection().release(), QString::fromUtf8(m_published));
+    while (m_http.hasPendingWebSocketConnections()) {
+        QWebSocket *socket = m_http.nextPendingWebSocketConnection().release();
+        // Only the routes above upgrade: a socket not on /event is on /live.
+        if (m_events && socket->requestUrl().path() == QLatin1String("/event"))
+            m_eventClients->add(socket, QString::fromUtf8(m_eventSent));
+        else
+            m_clients->add(socket, QString::fromUtf8(m_published));
+    }
 }

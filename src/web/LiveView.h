@@ -11,12 +11,14 @@
 #include <QTimer>
 
 class BoundedTcpServer;
+class EventSource;
 class LiveClients;
 class SignModel;
 struct SharedState;
 
 // The live view: serves the board page, the board as JSON and a WebSocket that pushes every
-// change. Read-only: nothing a browser sends changes the program, and no file is served.
+// change; with an event source, the competition as data too (/event.json and the WebSocket /event).
+// Read-only: nothing a browser sends changes the program, and no file is served.
 class LiveView : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
 
     LiveView(const SignModel &model, const SharedState &settings, const WebOrigins &origins = {},
              const ConnectionLimits &limits = {}, QObject *parent = nullptr);
+    // events: may be null, then the competition data is not served.
+    LiveView(const SignModel &model, const SharedState &settings, const EventSource *events,
+             const WebOrigins &origins = {}, const ConnectionLimits &limits = {}, QObject *parent = nullptr);
     ~LiveView() override;
 
     // False when the address cannot be bound; errorString() then says why.
@@ -33,16 +38,23 @@ public:
     quint16 port() const;
     QString errorString() const { return m_error; }
     int viewers() const;
+    // The WebSockets on /event.
+    int eventViewers() const;
     QByteArray board() const;
+    // Compact JSON; empty without an event source.
+    QByteArray event() const;
 
 signals:
     // A changed board has been handed to every viewer's socket.
     void published();
+    // A changed competition has been handed to every socket on /event.
+    void eventPublished();
 
 private:
     void publish();
+    void publishEvent();
     void acceptWebSockets();
-    void routeLive();
+    void routeWebSocket(const QString &path);
     // A WebSocket's page is of this view's own address, of a site allowed, or it is no browser's.
     bool admitted(const QHttpServerRequest &request);
 
@@ -54,7 +66,10 @@ private:
     QHttpServer m_http;
     BoundedTcpServer *m_tcp = nullptr; // owned by m_http once bound
     LiveClients *m_clients;
+    const EventSource *m_events;
+    LiveClients *m_eventClients;
     QTimer m_clockTimer;
     QByteArray m_published;
+    QByteArray m_eventSent;
     QString m_error;
 };

@@ -34,12 +34,13 @@ QHostAddress boundAddress(const StartOptions &options)
 } // namespace
 
 LiveViewServer::LiveViewServer(const StartOptions &options, const SignModel &sign, const SharedState &state,
-                               ErrorReport &errors, QObject *parent)
+                               ErrorReport &errors, const EventSource *events, QObject *parent)
     : LiveViewService(parent)
     , m_options(options)
     , m_sign(sign)
     , m_state(state)
     , m_errors(errors)
+    , m_events(events)
 {
 }
 
@@ -56,7 +57,7 @@ void LiveViewServer::startAsAsked()
 
 bool LiveViewServer::start(quint16 port)
 {
-    auto view = std::make_unique<LiveView>(m_sign, m_state, WebOrigins::parse(m_options.webOrigins).origins);
+    auto view = std::make_unique<LiveView>(m_sign, m_state, m_events, WebOrigins::parse(m_options.webOrigins).origins);
     if (!view->listen(boundAddress(m_options), port)) {
         //% "The live view cannot listen on %1 port %2: %3"
         m_error = qtTrId("IDS_3800")

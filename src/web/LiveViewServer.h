@@ -6,6 +6,7 @@
 #include <memory>
 
 class ErrorReport;
+class EventSource;
 struct SharedState;
 class SignModel;
 struct StartOptions;
@@ -17,8 +18,9 @@ class LiveViewServer final : public LiveViewService
     Q_OBJECT
 
 public:
+    // events: the competition data served beside the board; none when null.
     LiveViewServer(const StartOptions &options, const SignModel &sign, const SharedState &state, ErrorReport &errors,
-                   QObject *parent = nullptr);
+                   const EventSource *events = nullptr, QObject *parent = nullptr);
     ~LiveViewServer() override;
 
     // Starts the view when the command line asks for it and prints the address to give out. A port that
@@ -37,6 +39,7 @@ private:
     const SignModel &m_sign;
     const SharedState &m_state;
     ErrorReport &m_errors;
+    const EventSource *m_events;
     std::unique_ptr<LiveView> m_view;
     QString m_error;
 };

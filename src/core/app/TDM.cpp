@@ -32,6 +32,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_hostScan(m_state, m_HostList, m_hostChoice)
     , m_intake(m_state, m_UpdateQueue, m_HostList, m_errors)
     , m_updates(options, m_state, m_errors, m_tables, m_boards, m_styleChoice, m_hostChoice, m_intake)
+    , m_feed(m_state, m_tables, m_boards, m_updates)
     , m_listener(m_state)
     , m_events(m_state, m_errors, m_signStatus, m_updates)
 {

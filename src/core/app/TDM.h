@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompetitionFeed.h"
 #include "EventLog.h"
 #include "MainWindowParts.h"
 #include "SettingsKeeper.h"
@@ -86,6 +87,8 @@ public:
     UdpListener &listener() { return m_listener; }
     MessageIntake &intake() { return m_intake; }
     UpdateFlow &updates() { return m_updates; }
+    // The competition as data, for the live view's feed.
+    const EventSource &competitionFeed() const { return m_feed; }
 
 private:
     void findFolders();
@@ -123,6 +126,7 @@ private:
     HostScan m_hostScan;
     MessageIntake m_intake;
     UpdateFlow m_updates;
+    CompetitionFeed m_feed;
     UdpListener m_listener;
     QEventLoop *m_finishing = nullptr;
     EventLog m_events; // last: it listens to the parts above

@@ -56,6 +56,7 @@ ListPage JudgeListPage::compose(const std::optional<BoardRecord> &ScoreB, ListCu
 {
     if (!ScoreB)
         return {};
+    TempResult.markPageStart();
     QStringList rows;
     rows.append(RowRules::upperCaseRule(QStringLiteral("Juges"), settings));
     rows.append(titleRow(ScoreB->text(Col::ShortTitle), settings));

@@ -62,6 +62,7 @@ ListPage MedalsPage::compose(const std::optional<BoardRecord> &ScoreB, ListCurso
         QString title = ScoreB->text(Col::ShortTitle);
         if (title.contains(QLatin1Char(',')))
             title = before(title, QStringLiteral(","));
+        TempResult.markPageStart();
         rows.append(titleRow(title, settings));
         rows.append(QString());
         for (int entry = 0; entry < pageSize; ++entry) {

@@ -51,6 +51,7 @@ ListPage RankingPage::compose(const std::optional<BoardRecord> &ScoreB, ListCurs
     if (!ScoreB)
         return result;
 
+    TempResult.markPageStart();
     QStringList rows;
     if (!synchro)
         rows.append(RowRules::upperCaseRule(QStringLiteral("RESULTATS"), settings));

@@ -55,6 +55,7 @@ ListPage StartListPage::compose(const std::optional<BoardRecord> &ScoreB, ListCu
     if (!ScoreB)
         return result;
 
+    TempResult.markPageStart();
     QStringList rows;
     rows.append(RowRules::upperCaseRule(QStringLiteral("Engages"), settings));
     rows.append(titleRow(ScoreB->text(Col::ShortTitle), settings));

@@ -34,6 +34,7 @@ ListPage TeamPointsPage::compose(const std::optional<BoardRecord> &ScoreB, ListC
     QStringList rows;
     if (ScoreB) {
         // Fixed capitals, whatever the font.
+        TempResult.markPageStart();
         rows = QStringList{QStringLiteral("POINTS"), QStringLiteral("D'EQUIPE")};
         for (int entry = 0; entry < pageSize; ++entry) {
             rows.append(TempResult.atEnd() ? QString() : teamRow(TempResult.current(), settings));

@@ -28,6 +28,7 @@ public:
     {
         m_rows = std::move(rows);
         m_position = 0;
+        m_pageStart = 0;
     }
     const QVector<ListRow> &rows() const { return m_rows; }
     int count() const { return m_rows.size(); }
@@ -39,7 +40,13 @@ public:
     bool atEnd() const { return m_position >= m_rows.size(); }
     const ListRow &current() const { return m_rows.at(m_position); }
 
+    // A list page marks where it starts before it advances: the rows the sign shows are readable afterwards
+    // (the competition feed's) without moving the cursor again.
+    void markPageStart() { m_pageStart = m_position; }
+    int pageStart() const { return m_pageStart; }
+
 private:
     QVector<ListRow> m_rows;
     int m_position = 0;
+    int m_pageStart = 0;
 };

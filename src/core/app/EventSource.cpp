@@ -1,0 +1,3 @@
+#include "EventSource.h"
+
+EventSource::~EventSource() = default;

@@ -78,8 +78,14 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, const Ev
                          Answers::resource(request, responder, "application/json", event());
                      });
         routeWebSocket(QStringLiteral("/event"));
-        // Queued, as the board: whatever changed is complete before it is read.
-        connect(m_events, &EventSource::changed, this, &LiveView::publishEvent, Qt::QueuedConnection);
+        // Queued, as the board: whatever changed is complete before it is read. An update shows, closes and
+        // recomposes several boards at once: their changes are read once.
+        connect(m_events, &EventSource::changed, this, [this] {
+            if (m_eventDue)
+                return;
+            m_eventDue = true;
+            QMetaObject::invokeMethod(this, &LiveView::publishEvent, Qt::QueuedConnection);
+        });
         m_eventSent = event();
     }
     m_http.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -173,6 +179,7 @@ QByteArray LiveView::event() const
 
 void LiveView::publishEvent()
 {
+    m_eventDue = false;
     const QByteArray now = event();
     if (now == m_eventSent)
         return;

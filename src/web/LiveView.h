@@ -71,5 +71,6 @@ private:
     QTimer m_clockTimer;
     QByteArray m_published;
     QByteArray m_eventSent;
+    bool m_eventDue = false; // a change is waiting to be read
     QString m_error;
 };

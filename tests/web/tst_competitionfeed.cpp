@@ -389,6 +389,8 @@ void TestCompetitionFeed::awardTexts_data()
     QTest::newRow("blank") << " " << QVariant();
     QTest::newRow("empty") << "" << QVariant();
     QTest::newRow("not a number") << "X" << QVariant();
+    QTest::newRow("not a finite number") << "inf" << QVariant();
+    QTest::newRow("not a number at all") << "nan" << QVariant();
 }
 
 void TestCompetitionFeed::awardTexts()

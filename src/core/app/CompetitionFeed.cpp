@@ -10,6 +10,7 @@
 
 #include <QJsonObject>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -151,7 +152,8 @@ std::optional<double> CompetitionFeed::award(const QString &text)
         number = (number.size() == 1 ? QStringLiteral("0") : number.chopped(1)) + QStringLiteral(".5");
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    // "nan" and "inf" read as numbers; no judge awards them.
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 QJsonArray CompetitionFeed::awards(const BoardRecord &record)

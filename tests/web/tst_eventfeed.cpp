@@ -2,7 +2,9 @@
 // pushed on the WebSocket /event, bounded as the live view's board is.
 #include "app/EventSource.h"
 #include "app/TDM.h"
+#include "base/ErrorReport.h"
 #include "web/LiveView.h"
+#include "web/LiveViewServer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,6 +61,7 @@ private slots:
     void webSocketFromAnotherSite_data();
     void webSocketFromAnotherSite();
     void neverReadingWatcherHoldsBoundedBytes();
+    void serverServesTheSourceAfterARestart();
 
 private:
     QByteArray get(const QString &path, int *status = nullptr, QByteArray *type = nullptr);
@@ -299,6 +302,26 @@ void TestEventFeed::neverReadingWatcherHoldsBoundedBytes()
     // Two frames beyond the 64 KiB in flight: one being written, the latest held back.
     QVERIFY2(mostHeld <= 64 * 1024 + 2 * (FrameBytes + 64), qPrintable(QString::number(mostHeld)));
     QCOMPARE(m_view->eventViewers(), 2);
+}
+
+// The operator's box stops and starts the view: the new view serves the same source.
+void TestEventFeed::serverServesTheSourceAfterARestart()
+{
+    StartOptions options;
+    options.webBind = QStringLiteral("127.0.0.1");
+    ErrorReport errors;
+    LiveViewServer server(options, m_dm->signModel(), m_dm->state(), errors, m_source.get());
+    m_view.reset();
+    for (int start = 1; start <= 2; ++start) {
+        QVERIFY(server.start(0));
+        m_source->set({{QStringLiteral("start"), start}});
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/event.json").arg(server.port())));
+        std::unique_ptr<QNetworkReply> reply(m_http.get(request));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QCOMPARE(reply->readAll(), compact(m_source->value));
+        server.stop();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEventFeed)

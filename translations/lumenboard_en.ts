@@ -1473,5 +1473,25 @@
         <source>%1 (and %2 more like it in the last minute)</source>
         <translation>%1 (and %2 more like it in the last minute)</translation>
     </message>
+    <message id="IDS_5000">
+        <source>Sign %1 at %2: %3</source>
+        <translation>Sign %1 at %2: %3</translation>
+    </message>
+    <message id="IDS_5001">
+        <source>Sign %1 at %2: %3; packets taken: %4, lost: %5; last error: %6</source>
+        <translation>Sign %1 at %2: %3; packets taken: %4, lost: %5; last error: %6</translation>
+    </message>
+    <message id="IDS_5003">
+        <source>signs: every sign, its address, whether it answers, the packets it took and its last error</source>
+        <translation>signs: every sign, its address, whether it answers, the packets it took and its last error</translation>
+    </message>
+    <message id="IDS_5005">
+        <source>The settings file %1: &quot;Sign%2 IP&quot; has no &quot;Sign%2 Port&quot;; that sign is left out.</source>
+        <translation>The settings file %1: &quot;Sign%2 IP&quot; has no &quot;Sign%2 Port&quot;; that sign is left out.</translation>
+    </message>
+    <message id="IDS_5004">
+        <source>The sign at %1 does not keep up with the others: the oldest packets waiting for it are dropped.</source>
+        <translation>The sign at %1 does not keep up with the others: the oldest packets waiting for it are dropped.</translation>
+    </message>
 </context>
 </TS>

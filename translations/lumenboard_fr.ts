@@ -1473,5 +1473,25 @@
         <source>%1 (and %2 more like it in the last minute)</source>
         <translation>%1 (et %2 autres semblables dans la dernière minute)</translation>
     </message>
+    <message id="IDS_5000">
+        <source>Sign %1 at %2: %3</source>
+        <translation>Panneau %1 à %2 : %3</translation>
+    </message>
+    <message id="IDS_5001">
+        <source>Sign %1 at %2: %3; packets taken: %4, lost: %5; last error: %6</source>
+        <translation>Panneau %1 à %2 : %3 ; paquets pris : %4, perdus : %5 ; dernière erreur : %6</translation>
+    </message>
+    <message id="IDS_5003">
+        <source>signs: every sign, its address, whether it answers, the packets it took and its last error</source>
+        <translation>signs : chaque panneau, son adresse, s&apos;il répond, les paquets qu&apos;il a pris et sa dernière erreur</translation>
+    </message>
+    <message id="IDS_5005">
+        <source>The settings file %1: &quot;Sign%2 IP&quot; has no &quot;Sign%2 Port&quot;; that sign is left out.</source>
+        <translation>Fichier de paramètres %1 : « Sign%2 IP » n&apos;a pas de « Sign%2 Port » ; ce panneau est écarté.</translation>
+    </message>
+    <message id="IDS_5004">
+        <source>The sign at %1 does not keep up with the others: the oldest packets waiting for it are dropped.</source>
+        <translation>Le panneau à %1 ne suit pas les autres : les paquets les plus anciens qui l&apos;attendent sont abandonnés.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "base/SharedState.h"
 #include "net/UdpListener.h"
 #include "output/SignStatus.h"
+#include "output/Signs.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,15 +22,17 @@ QLabel *namedLabel(const char *name, QWidget *parent)
 
 } // namespace
 
-StatusLine::StatusLine(const SharedState &state, const SignStatus &sign, const UdpListener &listener,
-                       const UpdateFlow &updates, QWidget *parent)
+StatusLine::StatusLine(const SharedState &state, const SignStatus &sign, const Signs &signs,
+                       const UdpListener &listener, const UpdateFlow &updates, QWidget *parent)
     : QFrame(parent)
     , m_state(state)
     , m_sign(sign)
+    , m_signs(signs)
     , m_listener(listener)
     , m_updates(updates)
     , m_display(namedLabel("StatusDisplay", this))
     , m_address(namedLabel("StatusAddress", this))
+    , m_signList(namedLabel("StatusSigns", this))
     , m_host(namedLabel("StatusHost", this))
     , m_update(namedLabel("StatusUpdate", this))
     , m_refused(namedLabel("StatusRefused", this))
@@ -50,9 +53,11 @@ StatusLine::StatusLine(const SharedState &state, const SignStatus &sign, const U
     layout->addWidget(m_display, 0, 0, 1, 2);
     layout->addWidget(m_address, 1, 0);
     layout->addWidget(m_host, 1, 1);
-    layout->addWidget(m_update, 2, 0, 1, 2);
-    layout->addWidget(m_refused, 3, 0, 1, 2);
-    layout->addWidget(m_progress, 4, 0, 1, 2);
+    // Each sign's state, one a line, only when there is more than one.
+    layout->addWidget(m_signList, 2, 0, 1, 2);
+    layout->addWidget(m_update, 3, 0, 1, 2);
+    layout->addWidget(m_refused, 4, 0, 1, 2);
+    layout->addWidget(m_progress, 5, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
@@ -62,6 +67,7 @@ StatusLine::StatusLine(const SharedState &state, const SignStatus &sign, const U
     });
     connect(&m_updates, &UpdateFlow::updateLoaded, this, &StatusLine::refresh);
     connect(&m_sign, &SignStatus::changed, this, &StatusLine::showSign);
+    connect(&m_signs, &Signs::changed, this, &StatusLine::showSigns);
     connect(&m_listener, &UdpListener::refusalsCounted, this, &StatusLine::refresh);
     retranslate();
 }
@@ -96,10 +102,24 @@ void StatusLine::showSign()
     m_display->setStyleSheet(style);
 }
 
+void StatusLine::showSigns()
+{
+    QStringList lines;
+    if (m_signs.count() > 1) {
+        for (const Signs::Entry &sign : m_signs.entries()) {
+            //% "Sign %1 at %2: %3"
+            lines.append(qtTrId("IDS_5000").arg(sign.number).arg(sign.address, sign.status->summary()));
+        }
+    }
+    m_signList->setVisible(!lines.isEmpty());
+    m_signList->setText(lines.join(u'\n'));
+}
+
 void StatusLine::refresh()
 {
     const SharedState &s = m_state;
     showSign();
+    showSigns();
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     m_address->setText(qtTrId("IDS_3563")

@@ -93,7 +93,7 @@ TfrmMain::TfrmMain(const MainWindowParts &parts, QWidget *parent)
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto *central = new QWidget(this);
-    m_status = new StatusLine(parts.state, parts.signStatus, parts.listener, parts.updates, central);
+    m_status = new StatusLine(parts.state, parts.signStatus, parts.signs, parts.listener, parts.updates, central);
     m_busy = new BusyFeedback(parts.signOutput, m_status->progress(), this);
     m_errors = new ErrorPanel(parts.errors, central);
     QWidget *form = buildForm();

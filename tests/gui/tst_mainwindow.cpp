@@ -65,6 +65,8 @@ private slots:
     void errorsCollapseInThePanel();
     void errorListHoldsOneRowPerFaultInEitherLanguage();
     void signStateAtAGlance();
+    void statusLineNamesEachSign_data();
+    void statusLineNamesEachSign();
     void initialisationShowsBusyAndProgress();
     void controlsFitTheirAreaInBothLanguages();
 
@@ -519,6 +521,40 @@ void TestMainWindow::errorListHoldsOneRowPerFaultInEitherLanguage()
 }
 
 // The sign's state in the status line and the title, in colour, as it changes with a sign on loopback.
+void TestMainWindow::statusLineNamesEachSign_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::newRow("one sign: the line as before") << false;
+    QTest::newRow("two signs: one line each") << true;
+}
+
+void TestMainWindow::statusLineNamesEachSign()
+{
+    QFETCH(bool, second);
+    // The wired sign's listener stands in for a second sign.
+    start(QStringLiteral("Language=1\n")
+          + (second ? QStringLiteral("Sign2 IP=127.0.0.1\nSign2 Port=%1\n").arg(m_wiredSign->port()) : QString()));
+    auto *signs = find<QLabel>(QStringLiteral("StatusSigns"));
+    QVERIFY(signs);
+    QCOMPARE(signs->isHidden(), !second);
+    const auto lines = [&](const QString &state) {
+        if (!second)
+            return QString();
+        return QStringLiteral("Sign 1 at 127.0.0.1:%1: %3\nSign 2 at 127.0.0.1:%2: %3")
+            .arg(m_wifiSign->port())
+            .arg(m_wiredSign->port())
+            .arg(state);
+    };
+    QCOMPARE(signs->text(), lines(QStringLiteral("display off")));
+
+    find<QCheckBox>(QStringLiteral("CbUseLED"))->click();
+    m_dm->pageWriter().WriteStringFiles(QStringLiteral("## page .."), {QStringLiteral("PAGE")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_wifiSign->packets.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wiredSign->packets.size(), second ? 1 : 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(signs->text(), lines(QStringLiteral("sign answering")), 10000);
+    QCOMPARE(find<QLabel>(QStringLiteral("StatusDisplay"))->text().startsWith(QStringLiteral("Sign answering")), true);
+}
+
 void TestMainWindow::signStateAtAGlance()
 {
     start();

@@ -31,6 +31,7 @@ private slots:
     void everyCommandAnswersOneLine_data();
     void everyCommandAnswersOneLine();
     void statusShowsTheStatusLine();
+    void signsAndStatusNameEachSign();
     void theWindowRefusesWhatTheConsoleRefuses();
     void sessionDrivesTheControls();
     void garbageGetsOneErrorLineEach();
@@ -267,7 +268,11 @@ void TestConsole::everyCommandAnswersOneLine_data()
     row("status", english, {}, "status", "Display off: nothing reaches the sign", 21);
     row("status takes no word", english, {}, "status now",
         "error: usage: status: what the status line shows, the settings and the state");
-    row("help", english, {}, "help", "init: lay out the sign (memory, clock, text files)", 22);
+    row("signs, one sign", english, {}, "signs",
+        "Sign 1 at 127.0.0.1:PORT: display off; packets taken: 0, lost: 0; last error: none");
+    row("signs takes no word", english, {}, "signs 2",
+        "error: usage: signs: every sign, its address, whether it answers, the packets it took and its last error");
+    row("help", english, {}, "help", "init: lay out the sign (memory, clock, text files)", 23);
     row("quit", english, {}, "quit", "Exit: shutting down");
     row("quit takes no word", english, {}, "quit now", "error: usage: quit: shut down");
     row("unknown command", english, {}, "frobnicate 3", "error: unknown command \"frobnicate\"; type help");
@@ -344,6 +349,44 @@ void TestConsole::statusShowsTheStatusLine()
           QStringLiteral("Rows: 10"), QStringLiteral("Characters: 12"), QStringLiteral("Font size: 5"),
           QStringLiteral("Text file shown: none yet"), QStringLiteral("Language: English")})
         QVERIFY2(status.contains(line), qPrintable(line + QStringLiteral(" is not in:\n") + status.join(u'\n')));
+    close(s);
+}
+
+// With a second sign, "signs" lists both and "status" adds each sign's state after the first sign's own line;
+// each sign's errors are its own.
+void TestConsole::signsAndStatusNameEachSign()
+{
+    QTcpSocket closedSecond;
+    const quint16 secondPort = TestSupport::bindClosedPort(closedSecond);
+    QVERIFY(secondPort != 0);
+    Session s;
+    open(s, "Language=1\nSign2 IP=127.0.0.1\nSign2 Port=" + QByteArray::number(secondPort) + "\n");
+    const QString first = QStringLiteral("127.0.0.1:%1").arg(s.dm->state().settings().WifiPort);
+    const QString second = QStringLiteral("127.0.0.1:%1").arg(secondPort);
+    QCOMPARE(run(s, QStringLiteral("signs")),
+             (QStringList{"Sign 1 at " + first + ": display off; packets taken: 0, lost: 0; last error: none",
+                          "Sign 2 at " + second + ": display off; packets taken: 0, lost: 0; last error: none"}));
+
+    run(s, QStringLiteral("display on"));
+    run(s, QStringLiteral("test dive"));
+    const QList<Signs::Entry> signs = s.dm->signs().entries();
+    QCOMPARE(signs.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(signs.at(0).status->packetsLost() == 2 && signs.at(1).status->packetsLost() == 2, 10000);
+    const QStringList listed = run(s, QStringLiteral("signs"));
+    QCOMPARE(listed.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString address = i == 0 ? first : second;
+        QVERIFY2(listed.at(i).startsWith(QStringLiteral("Sign %1 at %2: sign not answering since 09:05:00; packets "
+                                                        "taken: 0, lost: 2; last error: cannot send to the sign at %2")
+                                             .arg(i + 1)
+                                             .arg(address)),
+                 qPrintable(listed.at(i)));
+    }
+    const QStringList status = run(s, QStringLiteral("status"));
+    QCOMPARE(status.mid(1, 3),
+             (QStringList{"Sign 1 at " + first + ": sign not answering since 09:05:00",
+                          "Sign 2 at " + second + ": sign not answering since 09:05:00",
+                          "Sign: 127.0.0.1 port " + first.section(u':', 1) + " (Wifi)"}));
     close(s);
 }
 

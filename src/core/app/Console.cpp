@@ -3,6 +3,7 @@
 #include "ConsoleReply.h"
 #include "MainControls.h"
 #include "TDM.h"
+#include "base/TextCatalogue.h"
 #include "pages/Board.h"
 
 #include <algorithm>
@@ -191,6 +192,8 @@ QStringList Console::execute(const ConsoleCommand &c)
         return hosts();
     case Kind::Status:
         return status();
+    case Kind::Signs:
+        return signs();
     case Kind::Help:
         return ConsoleCommand::help();
     case Kind::Quit: {
@@ -569,6 +572,12 @@ QStringList Console::status() const
     QStringList lines;
     // The status line's own texts first.
     lines.append(m_dm.signStatus().text());
+    if (m_dm.signs().count() > 1) {
+        for (const Signs::Entry &sign : m_dm.signs().entries()) {
+            //% "Sign %1 at %2: %3"
+            lines.append(qtTrId("IDS_5000").arg(sign.number).arg(sign.address, sign.status->summary()));
+        }
+    }
     const bool wired = s.lanType() == Connection::Wired;
     //% "Sign: %1 port %2 (%3)"
     lines.append(qtTrId("IDS_3563")
@@ -635,5 +644,22 @@ QStringList Console::status() const
         line(textFile, s.currentTextFile().isEmpty() ? noneYet : s.currentTextFile()),
         line(qtTrId("IDS_3524"), languageName(s.language())),
     };
+    return lines;
+}
+
+QStringList Console::signs() const
+{
+    QStringList lines;
+    for (const Signs::Entry &sign : m_dm.signs().entries()) {
+        const QString error
+            = sign.lastError.isEmpty() ? qtTrId("IDS_4745") : TextCatalogue::instance().retranslated(sign.lastError);
+        //% "Sign %1 at %2: %3; packets taken: %4, lost: %5; last error: %6"
+        lines.append(qtTrId("IDS_5001")
+                         .arg(sign.number)
+                         .arg(sign.address, sign.status->summary())
+                         .arg(sign.status->packetsDelivered())
+                         .arg(sign.status->packetsLost())
+                         .arg(error));
+    }
     return lines;
 }

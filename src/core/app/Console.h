@@ -31,6 +31,8 @@ public:
     QStringList execute(const ConsoleCommand &command);
     // What the main window's status line shows, then the settings and the state.
     QStringList status() const;
+    // One line for each sign: number, address, state, packets taken, last error.
+    QStringList signs() const;
 
 signals:
     void quitRequested();

@@ -18,7 +18,7 @@ struct Grammar
     const char *usageId;
 };
 
-const std::array<Grammar, 22> grammar = {{
+const std::array<Grammar, 23> grammar = {{
     //% "init: lay out the sign (memory, clock, text files)"
     {"init", Kind::Init, Argument::None, QT_TRID_NOOP("IDS_4650")},
     //% "brightness N: 0 High .. 5 Low"
@@ -59,6 +59,8 @@ const std::array<Grammar, 22> grammar = {{
     {"scoreboard", Kind::Scoreboard, Argument::None, QT_TRID_NOOP("IDS_4668")},
     //% "status: what the status line shows, the settings and the state"
     {"status", Kind::Status, Argument::None, QT_TRID_NOOP("IDS_4669")},
+    //% "signs: every sign, its address, whether it answers, the packets it took and its last error"
+    {"signs", Kind::Signs, Argument::None, QT_TRID_NOOP("IDS_5003")},
     //% "help: this list"
     {"help", Kind::Help, Argument::None, QT_TRID_NOOP("IDS_4670")},
     //% "quit: shut down"

@@ -32,6 +32,7 @@ struct ConsoleCommand
         Scan,
         Hosts,
         Status,
+        Signs,
         Help,
         Quit,
     };

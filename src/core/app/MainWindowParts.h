@@ -9,6 +9,7 @@ struct SharedState;
 class SignModel;
 class SignOutput;
 class SignStatus;
+class Signs;
 class StyleChoice;
 class UdpListener;
 class UpdateFlow;
@@ -25,6 +26,7 @@ struct MainWindowParts
     const Localisation &localisation;
     const SignModel &signModel;
     const SignStatus &signStatus;
+    const Signs &signs; // the status line shows each when there are several
     SignOutput &signOutput; // the busy feedback follows its progress
     const StyleChoice &styleChoice;
     Boards &boards;

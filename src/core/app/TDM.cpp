@@ -25,6 +25,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     , m_signLink(options.signTimeoutMs)
     , m_signOutput(m_state, m_outputQueue, m_log, m_signLink)
     , m_signRecovery(m_signModel, m_outputQueue)
+    , m_signs(m_state, m_log, m_signModel)
     , m_pageWriter(m_state, m_outputQueue)
     , m_boards(BoardEnvironment{m_state, m_tables, m_pageWriter})
     , m_styleChoice(m_state, m_boards)
@@ -39,6 +40,7 @@ TDM::TDM(const StartOptions &options, QObject *parent)
     connect(&m_signOutput, &SignOutput::sendFailed, &m_errors, &ErrorReport::report);
     connect(&m_signOutput, &SignOutput::packetTaken, &m_signModel, &SignModel::applyPacket);
     connect(&m_log, &PacketLog::failed, &m_errors, &ErrorReport::report);
+    connect(&m_signs, &Signs::failed, &m_errors, &ErrorReport::report);
     connect(&m_signLink, &SignTransport::sent, &m_signStatus, &SignStatus::packetDelivered);
     connect(&m_signLink, &SignTransport::failed, &m_signStatus, &SignStatus::packetLost);
     connect(&m_signStatus, &SignStatus::answeringAgain, this, [this] { m_signRecovery.resend(); });
@@ -75,6 +77,7 @@ MainWindowParts TDM::mainWindowParts(MainControls &controls)
             .localisation = m_localisation,
             .signModel = m_signModel,
             .signStatus = m_signStatus,
+            .signs = m_signs,
             .signOutput = m_signOutput,
             .styleChoice = m_styleChoice,
             .boards = m_boards,
@@ -143,6 +146,16 @@ void TDM::readSettings()
         reportWhenRunning(problem);
 }
 
+void TDM::setUpSigns()
+{
+    const Settings &settings = m_state.settings();
+    for (const int number : settings.furtherSignsWithoutPort()) {
+        //% "The settings file %1: \"Sign%2 IP\" has no \"Sign%2 Port\"; that sign is left out."
+        reportWhenRunning(qtTrId("IDS_5005").arg(m_state.dataFolder() + QStringLiteral("Lumenboard.ini")).arg(number));
+    }
+    m_signs.setUp(m_signOutput, m_signLink, m_signStatus, settings.furtherSigns(), m_options.signTimeoutMs);
+}
+
 void TDM::startUp()
 {
     findFolders();
@@ -159,6 +172,7 @@ void TDM::startUp()
     m_tablesCreated = true;
 
     readSettings();
+    setUpSigns();
     m_listener.start(m_options.udpPort, m_options.replyPort, recorderList());
     m_localisation.setLanguage(m_state.language());
     if (m_state.language() == InterfaceLanguage::French)

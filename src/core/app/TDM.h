@@ -21,6 +21,7 @@
 #include "output/SignOutput.h"
 #include "output/SignRecovery.h"
 #include "output/SignStatus.h"
+#include "output/Signs.h"
 #include "output/TcpSignLink.h"
 #include "pages/Boards.h"
 #include "sign/SignModel.h"
@@ -75,6 +76,8 @@ public:
     SignOutput &signOutput() { return m_signOutput; }
     SignModel &signModel() { return m_signModel; }
     SignStatus &signStatus() { return m_signStatus; }
+    // Every sign, the first included, once started.
+    const Signs &signs() const { return m_signs; }
     EventLog &eventLog() { return m_events; }
     StyleChoice &styleChoice() { return m_styleChoice; }
     HostChoice &hostChoice() { return m_hostChoice; }
@@ -95,6 +98,8 @@ private:
     // A second copy on the same data folder would drop the board tables under the first at its shut-down.
     void lockDataFolder();
     void readSettings();
+    // The further signs of the settings file beside the first.
+    void setUpSigns();
     // Reports of start-up reach the operator once the event loop runs, when every view listens.
     void reportWhenRunning(const QString &text);
     // The command line's list, else the settings file's; entries that are not addresses are reported.
@@ -117,6 +122,7 @@ private:
     SignModel m_signModel;
     SignStatus m_signStatus;
     SignRecovery m_signRecovery;
+    Signs m_signs;
     PageWriter m_pageWriter;
     SortedStringList m_UpdateQueue;
     SortedStringList m_HostList;

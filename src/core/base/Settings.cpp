@@ -113,6 +113,13 @@ const Key keys[] = {
     {"Lumiere4", &Settings::Lumiere4, true, colour},
     {"Lumiere5", &Settings::Lumiere5, false, colour},
     {"Recorders", &Settings::Recorders, false}, // the operator's, never changed by the program
+    // The further signs are the operator's too: read, never written back.
+    {"Sign2 IP", &Settings::Sign2IP, false},
+    {"Sign2 Port", &Settings::Sign2Port, false, port},
+    {"Sign3 IP", &Settings::Sign3IP, false},
+    {"Sign3 Port", &Settings::Sign3Port, false, port},
+    {"Sign4 IP", &Settings::Sign4IP, false},
+    {"Sign4 Port", &Settings::Sign4Port, false, port},
 };
 
 // Where the operator left the windows. A file that a run without windows wrote stays as the design has it:
@@ -201,6 +208,41 @@ QString Settings::lumiere(int level) const
 {
     const QString *codes[] = {&Lumiere0, &Lumiere1, &Lumiere2, &Lumiere3, &Lumiere4, &Lumiere5};
     return *codes[qBound(0, level, 5)];
+}
+
+namespace {
+
+struct FurtherSign
+{
+    const QString &ip;
+    int port;
+};
+
+QList<std::pair<int, FurtherSign>> furtherSignKeys(const Settings &s)
+{
+    return {{2, {s.Sign2IP, s.Sign2Port}}, {3, {s.Sign3IP, s.Sign3Port}}, {4, {s.Sign4IP, s.Sign4Port}}};
+}
+
+} // namespace
+
+QList<Settings::SignAddress> Settings::furtherSigns() const
+{
+    QList<SignAddress> signs;
+    for (const auto &[number, sign] : furtherSignKeys(*this)) {
+        if (!sign.ip.trimmed().isEmpty() && sign.port > 0)
+            signs.append({number, sign.ip.trimmed(), sign.port});
+    }
+    return signs;
+}
+
+QList<int> Settings::furtherSignsWithoutPort() const
+{
+    QList<int> numbers;
+    for (const auto &[number, sign] : furtherSignKeys(*this)) {
+        if (!sign.ip.trimmed().isEmpty() && sign.port <= 0)
+            numbers.append(number);
+    }
+    return numbers;
 }
 
 QString Settings::displayRowsProblem(int rows)

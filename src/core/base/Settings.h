@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,26 @@ struct Settings
     bool MainMaximised = false;
     // The recorders allowed to drive the sign, "192.168.0.0/24, 10.1.2.3"; empty: every sender.
     QString Recorders;
+    // Further signs, shown the same pages as the first (which WifiIP, WiredIP and LANType address): "Sign2 IP"
+    // and "Sign2 Port" up to "Sign4". A sign is used only with both keys; a port of 0 is no port.
+    static constexpr int MaxSigns = 4;
+    QString Sign2IP;
+    int Sign2Port = 0;
+    QString Sign3IP;
+    int Sign3Port = 0;
+    QString Sign4IP;
+    int Sign4Port = 0;
+    struct SignAddress
+    {
+        int number; // 2 .. MaxSigns
+        QString ip;
+        int port;
+        friend bool operator==(const SignAddress &, const SignAddress &) = default;
+    };
+    // The further signs with an address and a port, in their order.
+    QList<SignAddress> furtherSigns() const;
+    // Those with an address and no port: left out.
+    QList<int> furtherSignsWithoutPort() const;
 
     static InterfaceLanguage systemLanguage();
 

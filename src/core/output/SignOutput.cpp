@@ -2,10 +2,13 @@
 
 #include "OutputQueue.h"
 #include "PacketLog.h"
+#include "SignSender.h"
 #include "SignTransport.h"
 #include "base/SharedState.h"
 #include "base/UpdateTimeline.h"
 #include "sign/Cp1252.h"
+
+#include <algorithm>
 
 SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, SignTransport &transport,
                        QObject *parent)
@@ -66,8 +69,27 @@ void SignOutput::timerFired()
     tick();
 }
 
+void SignOutput::fanOutTo(const QList<SignSender *> &senders)
+{
+    m_senders = senders;
+    for (SignSender *sender : senders) {
+        connect(sender, &SignSender::ready, this, [this] {
+            if (m_running)
+                tick();
+        });
+    }
+}
+
+bool SignOutput::allSendersReady() const
+{
+    return std::all_of(m_senders.begin(), m_senders.end(), [](const SignSender *s) { return s->isReady(); });
+}
+
 void SignOutput::sendEnded()
 {
+    // Fanned out, the first sign's sender waits for its link.
+    if (isFannedOut())
+        return;
     m_pacer.doneAt(now());
     schedule();
 }
@@ -84,14 +106,21 @@ void SignOutput::tick()
 {
     if (m_queue.isEmpty()) {
         m_timer.stop();
+        // Drained once every sign has had what it was given; the last sender to be ready comes back here.
+        if (!allSendersReady())
+            return;
         m_running = false;
         m_pacer.setInterval(Pacer::Ms(m_state.outputInterval()));
         emit drained();
         return;
     }
+    if (isFannedOut() && m_state.useDisplay()) {
+        fanOut();
+        return;
+    }
     // The previous packet is still on its way: this tick waits for its end, so packets keep their
     // order and the sign gets its interval after it.
-    if (m_transport.isBusy())
+    if (!isFannedOut() && m_transport.isBusy())
         return;
 
     const Pacer::Time tick = now();
@@ -118,5 +147,23 @@ void SignOutput::tick()
     if (!toSign) {
         m_pacer.doneAt(tick);
         schedule();
+    }
+}
+
+void SignOutput::fanOut()
+{
+    // The quickest sign sets the pace; the others' backlogs hold what they have still to send. None ready: the
+    // first to be ready comes back here.
+    if (std::none_of(m_senders.begin(), m_senders.end(), [](const SignSender *s) { return s->isReady(); }))
+        return;
+    const OutputItem OutPacket = m_queue.takeFirst();
+    UpdateTimeline::mark("tick");
+    for (SignSender *sender : std::as_const(m_senders))
+        sender->push(OutPacket);
+    m_pacer.doneAt(now());
+    if (!OutPacket.isPause()) {
+        ++m_taken;
+        emit packetTaken(OutPacket.packet);
+        emit progressed(m_taken, packetsQueued());
     }
 }

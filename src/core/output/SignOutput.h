@@ -2,11 +2,13 @@
 
 #include "Pacer.h"
 
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
 class OutputQueue;
 class PacketLog;
+class SignSender;
 class SignTransport;
 struct SharedState;
 
@@ -28,6 +30,10 @@ public:
     // Packets taken since the queue last started to drain, and those plus the packets still waiting.
     int packetsTaken() const { return m_taken; }
     int packetsQueued() const;
+    // With more than one sign, each item taken goes to every sign's sender instead of the transport; the next
+    // is taken as soon as one of them is ready for it. Packets reach each sign in the queue's order.
+    void fanOutTo(const QList<SignSender *> &senders);
+    bool isFannedOut() const { return !m_senders.isEmpty(); }
 
 signals:
     // The queue has drained: the busy cursor goes back to normal.
@@ -44,6 +50,8 @@ private:
     void schedule();
     void timerFired();
     void sendEnded();
+    void fanOut();
+    bool allSendersReady() const;
 
     SharedState &m_state;
     OutputQueue &m_queue;
@@ -55,4 +63,5 @@ private:
     Pacer m_pacer;
     bool m_running = false;
     int m_taken = 0;
+    QList<SignSender *> m_senders;
 };

@@ -58,6 +58,17 @@ void SignStatus::packetLost(const QString &cause)
     emit changed();
 }
 
+void SignStatus::packetsDropped(int count)
+{
+    m_lost += count;
+    m_lostSinceDelivered = true;
+    if (m_state == State::DisplayOff)
+        return;
+    if (m_state == State::NotAnswering)
+        m_lostSinceAnswering += count;
+    emit changed();
+}
+
 QString SignStatus::text() const
 {
     switch (m_state) {

@@ -35,6 +35,8 @@ public:
     void setDisplayOn(bool on);
     void packetDelivered();
     void packetLost(const QString &cause);
+    // Packets given up on before they were sent, the sign being too far behind: lost as well, the cause kept.
+    void packetsDropped(int count);
 
 signals:
     void changed();

@@ -90,6 +90,7 @@ private slots:
     void silentSignCostsTheOtherNothing_data();
     void silentSignCostsTheOtherNothing();
     void furtherSignAnsweringAgainShowsThePreview();
+    void packetsASignStillWaitsForAreCountedAtStop();
     void settingsNameTheFurtherSigns();
 };
 
@@ -225,6 +226,29 @@ void TestSigns::furtherSignAnsweringAgainShowsThePreview()
     // The first sign answered throughout: it is sent nothing twice.
     QTRY_COMPARE(first.packets.size(), 3);
     QCOMPARE(dm.signStatus().packetsLost(), 0);
+}
+
+// At the stop, packets the queue handed on to a sign that has not had them yet are reported as not sent.
+void TestSigns::packetsASignStillWaitsForAreCountedAtStop()
+{
+    SilentSign bad{Silence::NeverAnswers};
+    LoopbackSign good;
+    FaultRig rig;
+    QVERIFY(rig.start(signKeys(1, good.port()) + signKeys(2, bad.port())));
+    TDM &dm = rig.dm();
+    dm.signOutput().setOutputInterval(20);
+    dm.state().setDisplayUsed(true);
+    for (const QString &row : {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE")})
+        dm.pageWriter().WriteStringFiles(QStringLiteral("## page .."), {row});
+    // The first sign has them all; the silent one waits 2 s on the first, the other two behind it.
+    QTRY_COMPARE_WITH_TIMEOUT(good.packets.size(), 3, 10000);
+    QVERIFY(dm.outputQueue().isEmpty());
+    const qsizetype waiting = dm.signs().packetsWaiting();
+    QCOMPARE(waiting, 2);
+    QCOMPARE(dm.finishOutput(100), waiting);
+    const QString report = QStringLiteral(
+        "Packets still queued for the sign and not sent, as the program stopped before their turn: 2.");
+    QVERIFY2(rig.errors.contains(report), qPrintable(rig.errors.join(u'\n')));
 }
 
 // "Sign2 IP" and "Sign2 Port" up to "Sign4": a sign needs both, and the program never writes them back.

@@ -222,7 +222,8 @@ qsizetype TDM::finishOutput(int boundMs)
 {
     // Nothing new is taken meanwhile.
     m_listener.stop();
-    if (!m_state.useDisplay() || m_outputQueue.pairCount() == 0)
+    // With several signs, a slow one may still wait for packets the queue has handed on.
+    if (!m_state.useDisplay() || m_outputQueue.pairCount() + m_signs.packetsWaiting() == 0)
         return 0; // with the display off nothing would reach the sign anyway
     QEventLoop loop;
     QTimer::singleShot(boundMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -230,7 +231,7 @@ qsizetype TDM::finishOutput(int boundMs)
     m_finishing = &loop;
     loop.exec();
     m_finishing = nullptr;
-    const qsizetype dropped = m_outputQueue.pairCount();
+    const qsizetype dropped = m_outputQueue.pairCount() + m_signs.packetsWaiting();
     if (dropped > 0) {
         //% "Packets still queued for the sign and not sent, as the program stopped before their turn: %1."
         const QString report = qtTrId("IDS_4017").arg(dropped);

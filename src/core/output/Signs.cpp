@@ -6,6 +6,8 @@
 #include "TcpSignLink.h"
 #include "base/SharedState.h"
 
+#include <algorithm>
+
 struct Signs::Sign
 {
     int number = 1;
@@ -101,4 +103,14 @@ QList<Signs::Entry> Signs::entries() const
         list.append({sign->number, QStringLiteral("%1:%2").arg(a.ip).arg(a.port), sign->status, sign->lastError});
     }
     return list;
+}
+
+qsizetype Signs::packetsWaiting() const
+{
+    qsizetype most = 0;
+    for (const std::unique_ptr<Sign> &sign : m_signs) {
+        if (sign->sender)
+            most = std::max(most, sign->sender->backlog().pairCount());
+    }
+    return most;
 }

@@ -42,6 +42,8 @@ public:
                const QList<Settings::SignAddress> &further, int timeoutMs);
     qsizetype count() const { return m_signs.size(); }
     QList<Entry> entries() const;
+    // The most packets any sign still waits for beyond the queue (none with one sign).
+    qsizetype packetsWaiting() const;
 
 signals:
     // A sign's state, or its last error, changed.

@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QWebSocket>
 
+#include <utility>
+
 namespace {
 
 // The sign's clock runs on without packets: the minute is checked every second.
@@ -22,16 +24,16 @@ constexpr int ClockCheckMs = 1000;
 using Method = QHttpServerRequest::Method;
 using Status = QHttpServerResponder::StatusCode;
 
-QByteArray page()
+QByteArray page(const QString &name)
 {
-    QFile file(QStringLiteral(":/web/page/index.html"));
+    QFile file(QStringLiteral(":/web/page/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The methods each path takes; a path not here is not served.
 QByteArray allowed(const QString &path, bool events)
 {
-    if (path == QLatin1String("/") || path == QLatin1String("/board.json"))
+    if (path == QLatin1String("/") || path == QLatin1String("/board.json") || path == QLatin1String("/overlay"))
         return "GET, HEAD";
     if (path == QLatin1String("/live"))
         return "GET";
@@ -61,12 +63,14 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, const Ev
     , m_events(events)
     , m_eventClients(new LiveClients(MaximumViewers, this))
 {
-    const QByteArray html = page();
-    const QByteArray policy = Answers::contentPolicy(html);
-    m_http.route(QStringLiteral("/"), Method::Get | Method::Head,
-                 [html, policy](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-                     Answers::resource(request, responder, "text/html; charset=utf-8", html, policy);
-                 });
+    for (const auto &[path, name] : {std::pair{"/", "index.html"}, std::pair{"/overlay", "overlay.html"}}) {
+        const QByteArray html = page(QLatin1String(name));
+        const QByteArray policy = Answers::contentPolicy(html);
+        m_http.route(QString::fromLatin1(path), Method::Get | Method::Head,
+                     [html, policy](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                         Answers::resource(request, responder, "text/html; charset=utf-8", html, policy);
+                     });
+    }
     m_http.route(QStringLiteral("/board.json"), Method::Get | Method::Head,
                  [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                      Answers::resource(request, responder, "application/json", board());

@@ -215,6 +215,8 @@ void TestLiveView::answersOnlyWhatIsServed_data()
 
     QTest::newRow("the page") << "/" << 200 << QByteArray("<canvas");
     QTest::newRow("the board") << "/board.json" << 200 << QByteArray("\"textFile\":\"A\"");
+    QTest::newRow("the overlay") << "/overlay" << 200 << QByteArray("<div id=\"overlay\"");
+    QTest::newRow("no overlay file") << "/overlay.html" << 404 << QByteArray();
     QTest::newRow("no settings file") << "/Lumenboard.ini" << 404 << QByteArray();
     QTest::newRow("no way up") << "/../data/Lumenboard.ini" << 404 << QByteArray();
     QTest::newRow("no log") << "/Logs/" << 404 << QByteArray();
@@ -293,6 +295,13 @@ void TestLiveView::answersWithManners_data()
         << "GET /" + close << QByteArray("200") << QByteArray("X-Frame-Options: SAMEORIGIN") << true;
     QTest::newRow("HEAD of the page") << "HEAD /" + close << QByteArray("200") << QByteArray("Content-Length: ")
                                       << false;
+    QTest::newRow("the overlay, its policy")
+        << "GET /overlay" + close << QByteArray("200")
+        << QByteArray("Content-Security-Policy: default-src 'none'; script-src 'sha256-") << true;
+    QTest::newRow("HEAD of the overlay") << "HEAD /overlay" + close << QByteArray("200")
+                                         << QByteArray("Content-Length: ") << false;
+    QTest::newRow("POST to the overlay") << "POST /overlay" + close << QByteArray("405")
+                                         << QByteArray("Allow: GET, HEAD") << true;
     QTest::newRow("HEAD of the board") << "HEAD /board.json" + close << QByteArray("200")
                                        << QByteArray("Content-Length: ") << false;
     QTest::newRow("POST to the page") << "POST /" + close << QByteArray("405") << QByteArray("Allow: GET, HEAD")

@@ -1493,5 +1493,17 @@
         <source>The sign at %1 does not keep up with the others: the oldest packets waiting for it are dropped.</source>
         <translation>Le panneau à %1 ne suit pas les autres : les paquets les plus anciens qui l&apos;attendent sont abandonnés.</translation>
     </message>
+    <message id="IDS_4950">
+        <source>Streaming programs (OBS, vMix, CasparCG) add this address as a browser source of 1920×1080</source>
+        <translation>Les logiciels de diffusion (OBS, vMix, CasparCG) ajoutent cette adresse comme source navigateur de 1920×1080</translation>
+    </message>
+    <message id="IDS_4951">
+        <source>Board</source>
+        <translation>Panneau</translation>
+    </message>
+    <message id="IDS_4952">
+        <source>Overlay</source>
+        <translation>Incrustation</translation>
+    </message>
 </context>
 </TS>

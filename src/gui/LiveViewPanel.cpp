@@ -11,6 +11,39 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace {
+
+QLabel *addressLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel *codeLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // The box keeps its size whether the codes show or not, so the window does not jump; only a failure to start
+    // takes their place.
+    label->setFixedSize(LiveViewPanel::QrSize, LiveViewPanel::QrSize);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// Says under a code which page it opens; its line stays when the view is off.
+QLabel *captionLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumHeight(label->fontMetrics().height());
+    return label;
+}
+
+} // namespace
+
 LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *parent)
     : QFrame(parent)
     , m_webPort(webPort)
@@ -19,15 +52,12 @@ LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *par
     setFrameShape(QFrame::StyledPanel);
     CbLiveView = new QCheckBox(this);
     CbLiveView->setObjectName(QStringLiteral("CbLiveView"));
-    LblLiveViewUrl = new QLabel(this);
-    LblLiveViewUrl->setObjectName(QStringLiteral("LblLiveViewUrl"));
-    LblLiveViewUrl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ImgLiveViewQr = new QLabel(this);
-    ImgLiveViewQr->setObjectName(QStringLiteral("ImgLiveViewQr"));
-    // The box keeps its size whether a code shows or not, so the window does not jump; only a failure to start
-    // takes the code's place.
-    ImgLiveViewQr->setFixedSize(QrSize, QrSize);
-    ImgLiveViewQr->setAlignment(Qt::AlignCenter);
+    LblLiveViewUrl = addressLabel("LblLiveViewUrl", this);
+    ImgLiveViewQr = codeLabel("ImgLiveViewQr", this);
+    LblLiveViewQrCaption = captionLabel("LblLiveViewQrCaption", this);
+    LblOverlayUrl = addressLabel("LblOverlayUrl", this);
+    ImgOverlayQr = codeLabel("ImgOverlayQr", this);
+    LblOverlayQrCaption = captionLabel("LblOverlayQrCaption", this);
     LblLiveViewError = new QLabel(this);
     LblLiveViewError->setObjectName(QStringLiteral("LblLiveViewError"));
     LblLiveViewError->setWordWrap(true);
@@ -45,10 +75,14 @@ LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *par
     layout->setVerticalSpacing(2);
     layout->addWidget(CbLiveView, 0, 0, Qt::AlignTop);
     layout->addWidget(ImgLiveViewQr, 0, 1, 3, 1);
-    // Why the view could not start, where the code would be: the box does not grow into the test pages.
-    layout->addWidget(LblLiveViewError, 1, 0, 1, 2);
+    layout->addWidget(ImgOverlayQr, 0, 2, 3, 1);
+    layout->addWidget(LblLiveViewQrCaption, 3, 1);
+    layout->addWidget(LblOverlayQrCaption, 3, 2);
+    // Why the view could not start, where the codes would be: the box does not grow into the test pages.
+    layout->addWidget(LblLiveViewError, 1, 0, 3, 3);
     layout->addWidget(BtnLiveViewFreePort, 2, 0, Qt::AlignLeft);
-    layout->addWidget(LblLiveViewUrl, 3, 0, 1, 2);
+    layout->addWidget(LblLiveViewUrl, 4, 0, 1, 3);
+    layout->addWidget(LblOverlayUrl, 5, 0, 1, 3);
     layout->setColumnStretch(0, 1);
 
     connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::switchLiveView);
@@ -81,6 +115,11 @@ void LiveViewPanel::retranslate()
     CbLiveView->setText(qtTrId("IDS_3802"));
     //% "Phones and browsers on the venue network open this address"
     ImgLiveViewQr->setToolTip(qtTrId("IDS_3803"));
+    //% "Streaming programs (OBS, vMix, CasparCG) add this address as a browser source of 1920×1080"
+    ImgOverlayQr->setToolTip(qtTrId("IDS_4950"));
+    LblOverlayUrl->setToolTip(ImgOverlayQr->toolTip());
+    LblLiveViewUrl->setToolTip(ImgLiveViewQr->toolTip());
+    showAddress();
     //% "Use a free port"
     BtnLiveViewFreePort->setText(qtTrId("IDS_4805"));
     //% "Start the live view on a port the system picks; the address and the code show it"
@@ -127,19 +166,29 @@ void LiveViewPanel::showFailure(const QString &error, bool offerFreePort)
     LblLiveViewError->setText(error);
     LblLiveViewError->setVisible(!error.isEmpty());
     BtnLiveViewFreePort->setVisible(!error.isEmpty() && offerFreePort);
-    ImgLiveViewQr->setVisible(error.isEmpty());
+    for (QLabel *code : {ImgLiveViewQr, ImgOverlayQr, LblLiveViewQrCaption, LblOverlayQrCaption})
+        code->setVisible(error.isEmpty());
 }
 
 void LiveViewPanel::showAddress()
 {
     if (!liveView()) {
-        LblLiveViewUrl->clear();
-        ImgLiveViewQr->clear();
+        for (QLabel *label :
+             {LblLiveViewUrl, ImgLiveViewQr, LblLiveViewQrCaption, LblOverlayUrl, ImgOverlayQr, LblOverlayQrCaption})
+            label->clear();
         return;
     }
+    //% "Board"
+    LblLiveViewQrCaption->setText(qtTrId("IDS_4951"));
+    //% "Overlay"
+    LblOverlayQrCaption->setText(qtTrId("IDS_4952"));
     const QString url = m_service->url();
     if (url == LblLiveViewUrl->text())
         return;
+    // The view's address ends with "/": the overlay is its page "overlay".
+    const QString overlay = url + QLatin1String("overlay");
     LblLiveViewUrl->setText(url);
     ImgLiveViewQr->setPixmap(QPixmap::fromImage(QrCodeImage::draw(url, QrSize)));
+    LblOverlayUrl->setText(overlay);
+    ImgOverlayQr->setPixmap(QPixmap::fromImage(QrCodeImage::draw(overlay, QrSize)));
 }

@@ -9,8 +9,8 @@ class QPushButton;
 struct SharedState;
 
 // The "Live view" box: starts and stops the board's web page and shows its address as text and as a
-// QR code for the phones in the stands. A port that cannot be bound is told in the box, whole, with an
-// offer to take a free port instead.
+// QR code for the phones in the stands, and beside it the broadcast overlay's address for streaming programs. A port
+// that cannot be bound is told in the box, whole, with an offer to take a free port instead.
 class LiveViewPanel : public QFrame
 {
     Q_OBJECT
@@ -45,6 +45,10 @@ private:
     QCheckBox *CbLiveView;
     QLabel *LblLiveViewUrl;
     QLabel *ImgLiveViewQr;
+    QLabel *LblLiveViewQrCaption;
+    QLabel *LblOverlayUrl;
+    QLabel *ImgOverlayQr;
+    QLabel *LblOverlayQrCaption;
     QLabel *LblLiveViewError;
     QPushButton *BtnLiveViewFreePort;
 };

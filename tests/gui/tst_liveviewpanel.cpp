@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <qrencode.h>
+#include <vector>
 
 class TestLiveViewPanel : public QObject
 {
@@ -24,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void tickingStartsAViewAndUntickingFreesItsPort();
+    void theCodeIsTheAddressWithAQuietZone_data();
     void theCodeIsTheAddressWithAQuietZone();
     void aTakenPortIsToldWholeAndAFreeOneOffered();
     void aViewFromTheCommandLineTicksTheBox();
@@ -91,27 +93,50 @@ void TestLiveViewPanel::tickingStartsAViewAndUntickingFreesItsPort()
     const quint16 port = m_panel->liveView()->port();
     QVERIFY(port != 0);
     QCOMPARE(label("LblLiveViewUrl")->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    QCOMPARE(label("LblOverlayUrl")->text(), QStringLiteral("http://127.0.0.1:%1/overlay").arg(port));
     QCOMPARE(get(port, QStringLiteral("/board.json")), 200);
+    QCOMPARE(get(port, QStringLiteral("/overlay")), 200);
+    QVERIFY(!label("ImgOverlayQr")->pixmap().isNull());
+    QVERIFY(!label("LblLiveViewQrCaption")->text().isEmpty());
+    QVERIFY(!label("LblOverlayQrCaption")->text().isEmpty());
 
     box()->click();
     QVERIFY(!m_panel->liveView());
-    QVERIFY(label("LblLiveViewUrl")->text().isEmpty());
+    for (const char *name : {"LblLiveViewUrl", "LblOverlayUrl", "LblLiveViewQrCaption", "LblOverlayQrCaption"})
+        QVERIFY2(label(name)->text().isEmpty(), name);
     QVERIFY(label("ImgLiveViewQr")->pixmap().isNull());
+    QVERIFY(label("ImgOverlayQr")->pixmap().isNull());
     QTcpServer again;
     QVERIFY2(again.listen(QHostAddress::LocalHost, port), qPrintable(again.errorString()));
 }
 
+void TestLiveViewPanel::theCodeIsTheAddressWithAQuietZone_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("board") << QStringLiteral("LblLiveViewUrl") << QStringLiteral("ImgLiveViewQr");
+    QTest::newRow("overlay") << QStringLiteral("LblOverlayUrl") << QStringLiteral("ImgOverlayQr");
+}
+
+// Each code holds exactly the address written beside it: the QR matrix of that text, module for module.
 void TestLiveViewPanel::theCodeIsTheAddressWithAQuietZone()
 {
+    QFETCH(QString, address);
+    QFETCH(QString, code);
     start();
     box()->click();
-    const QString url = label("LblLiveViewUrl")->text();
-    QRcode *code = QRcode_encodeString(url.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    QVERIFY(code);
-    const int modules = code->width + 8;
-    QRcode_free(code);
+    const QString url = label(qPrintable(address))->text();
+    QVERIFY(!url.isEmpty());
+    QRcode *matrix = QRcode_encodeString(url.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    QVERIFY(matrix);
+    const int modules = matrix->width + 8;
+    const int width = matrix->width;
+    std::vector<bool> dark(size_t(width * width));
+    for (int i = 0; i < width * width; ++i)
+        dark[size_t(i)] = matrix->data[i] & 1;
+    QRcode_free(matrix);
 
-    const QImage image = label("ImgLiveViewQr")->pixmap().toImage();
+    const QImage image = label(qPrintable(code))->pixmap().toImage();
     QVERIFY(!image.isNull());
     QCOMPARE(image.width(), image.height());
     QCOMPARE(image.width() % modules, 0);
@@ -124,6 +149,10 @@ void TestLiveViewPanel::theCodeIsTheAddressWithAQuietZone()
     QCOMPARE(image.pixelColor(4 * module, 4 * module), QColor(Qt::black));
     QCOMPARE(image.pixelColor(5 * module, 5 * module), QColor(Qt::white));
     QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+    for (int y = 0; y < width; ++y)
+        for (int x = 0; x < width; ++x)
+            QCOMPARE(image.pixelColor((4 + x) * module + module / 2, (4 + y) * module + module / 2),
+                     QColor(dark[size_t(y * width + x)] ? Qt::black : Qt::white));
 }
 
 // The port, who holds it, and a way out: the free port the system picks.

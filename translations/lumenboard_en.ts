@@ -1497,13 +1497,5 @@
         <source>Streaming programs (OBS, vMix, CasparCG) add this address as a browser source of 1920×1080</source>
         <translation>Streaming programs (OBS, vMix, CasparCG) add this address as a browser source of 1920×1080</translation>
     </message>
-    <message id="IDS_4951">
-        <source>Board</source>
-        <translation>Board</translation>
-    </message>
-    <message id="IDS_4952">
-        <source>Overlay</source>
-        <translation>Overlay</translation>
-    </message>
 </context>
 </TS>

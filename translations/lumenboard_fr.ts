@@ -1497,13 +1497,5 @@
         <source>Streaming programs (OBS, vMix, CasparCG) add this address as a browser source of 1920×1080</source>
         <translation>Les logiciels de diffusion (OBS, vMix, CasparCG) ajoutent cette adresse comme source navigateur de 1920×1080</translation>
     </message>
-    <message id="IDS_4951">
-        <source>Board</source>
-        <translation>Panneau</translation>
-    </message>
-    <message id="IDS_4952">
-        <source>Overlay</source>
-        <translation>Incrustation</translation>
-    </message>
 </context>
 </TS>

@@ -32,16 +32,6 @@ QLabel *codeLabel(const char *name, QWidget *parent)
     return label;
 }
 
-// Says under a code which page it opens; its line stays when the view is off.
-QLabel *captionLabel(const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumHeight(label->fontMetrics().height());
-    return label;
-}
-
 } // namespace
 
 LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *parent)
@@ -54,10 +44,8 @@ LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *par
     CbLiveView->setObjectName(QStringLiteral("CbLiveView"));
     LblLiveViewUrl = addressLabel("LblLiveViewUrl", this);
     ImgLiveViewQr = codeLabel("ImgLiveViewQr", this);
-    LblLiveViewQrCaption = captionLabel("LblLiveViewQrCaption", this);
     LblOverlayUrl = addressLabel("LblOverlayUrl", this);
     ImgOverlayQr = codeLabel("ImgOverlayQr", this);
-    LblOverlayQrCaption = captionLabel("LblOverlayQrCaption", this);
     LblLiveViewError = new QLabel(this);
     LblLiveViewError->setObjectName(QStringLiteral("LblLiveViewError"));
     LblLiveViewError->setWordWrap(true);
@@ -68,22 +56,22 @@ LiveViewPanel::LiveViewPanel(int webPort, const SharedState &state, QWidget *par
     BtnLiveViewFreePort->setObjectName(QStringLiteral("BtnLiveViewFreePort"));
     BtnLiveViewFreePort->hide();
 
-    // The address has a line of its own under the box and the code: beside the code it would widen the
-    // window's right column.
+    // The box, then the two codes side by side (beside the box they would widen the window's right column), then
+    // their addresses in the same order, each on a line of its own. No captions: the box would grow into the test
+    // pages; the tooltips and the addresses tell the codes apart.
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 4, 4, 4);
-    layout->setVerticalSpacing(2);
-    layout->addWidget(CbLiveView, 0, 0, Qt::AlignTop);
-    layout->addWidget(ImgLiveViewQr, 0, 1, 3, 1);
-    layout->addWidget(ImgOverlayQr, 0, 2, 3, 1);
-    layout->addWidget(LblLiveViewQrCaption, 3, 1);
-    layout->addWidget(LblOverlayQrCaption, 3, 2);
+    layout->setContentsMargins(6, 2, 4, 2);
+    layout->setVerticalSpacing(0);
+    layout->setHorizontalSpacing(12);
+    layout->addWidget(CbLiveView, 0, 0, 1, 3);
+    layout->addWidget(ImgLiveViewQr, 1, 0);
+    layout->addWidget(ImgOverlayQr, 1, 1);
     // Why the view could not start, where the codes would be: the box does not grow into the test pages.
-    layout->addWidget(LblLiveViewError, 1, 0, 3, 3);
-    layout->addWidget(BtnLiveViewFreePort, 2, 0, Qt::AlignLeft);
-    layout->addWidget(LblLiveViewUrl, 4, 0, 1, 3);
-    layout->addWidget(LblOverlayUrl, 5, 0, 1, 3);
-    layout->setColumnStretch(0, 1);
+    layout->addWidget(LblLiveViewError, 1, 0, 1, 3);
+    layout->addWidget(BtnLiveViewFreePort, 2, 0, 1, 3, Qt::AlignLeft);
+    layout->addWidget(LblLiveViewUrl, 3, 0, 1, 3);
+    layout->addWidget(LblOverlayUrl, 4, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
 
     connect(CbLiveView, &QCheckBox::toggled, this, &LiveViewPanel::switchLiveView);
     connect(BtnLiveViewFreePort, &QPushButton::clicked, this, &LiveViewPanel::openOnFreePort);
@@ -119,7 +107,6 @@ void LiveViewPanel::retranslate()
     ImgOverlayQr->setToolTip(qtTrId("IDS_4950"));
     LblOverlayUrl->setToolTip(ImgOverlayQr->toolTip());
     LblLiveViewUrl->setToolTip(ImgLiveViewQr->toolTip());
-    showAddress();
     //% "Use a free port"
     BtnLiveViewFreePort->setText(qtTrId("IDS_4805"));
     //% "Start the live view on a port the system picks; the address and the code show it"
@@ -166,22 +153,17 @@ void LiveViewPanel::showFailure(const QString &error, bool offerFreePort)
     LblLiveViewError->setText(error);
     LblLiveViewError->setVisible(!error.isEmpty());
     BtnLiveViewFreePort->setVisible(!error.isEmpty() && offerFreePort);
-    for (QLabel *code : {ImgLiveViewQr, ImgOverlayQr, LblLiveViewQrCaption, LblOverlayQrCaption})
+    for (QLabel *code : {ImgLiveViewQr, ImgOverlayQr})
         code->setVisible(error.isEmpty());
 }
 
 void LiveViewPanel::showAddress()
 {
     if (!liveView()) {
-        for (QLabel *label :
-             {LblLiveViewUrl, ImgLiveViewQr, LblLiveViewQrCaption, LblOverlayUrl, ImgOverlayQr, LblOverlayQrCaption})
+        for (QLabel *label : {LblLiveViewUrl, ImgLiveViewQr, LblOverlayUrl, ImgOverlayQr})
             label->clear();
         return;
     }
-    //% "Board"
-    LblLiveViewQrCaption->setText(qtTrId("IDS_4951"));
-    //% "Overlay"
-    LblOverlayQrCaption->setText(qtTrId("IDS_4952"));
     const QString url = m_service->url();
     if (url == LblLiveViewUrl->text())
         return;

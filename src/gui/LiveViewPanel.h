@@ -45,10 +45,8 @@ private:
     QCheckBox *CbLiveView;
     QLabel *LblLiveViewUrl;
     QLabel *ImgLiveViewQr;
-    QLabel *LblLiveViewQrCaption;
     QLabel *LblOverlayUrl;
     QLabel *ImgOverlayQr;
-    QLabel *LblOverlayQrCaption;
     QLabel *LblLiveViewError;
     QPushButton *BtnLiveViewFreePort;
 };

@@ -97,13 +97,11 @@ void TestLiveViewPanel::tickingStartsAViewAndUntickingFreesItsPort()
     QCOMPARE(get(port, QStringLiteral("/board.json")), 200);
     QCOMPARE(get(port, QStringLiteral("/overlay")), 200);
     QVERIFY(!label("ImgOverlayQr")->pixmap().isNull());
-    QVERIFY(!label("LblLiveViewQrCaption")->text().isEmpty());
-    QVERIFY(!label("LblOverlayQrCaption")->text().isEmpty());
 
     box()->click();
     QVERIFY(!m_panel->liveView());
-    for (const char *name : {"LblLiveViewUrl", "LblOverlayUrl", "LblLiveViewQrCaption", "LblOverlayQrCaption"})
-        QVERIFY2(label(name)->text().isEmpty(), name);
+    QVERIFY(label("LblLiveViewUrl")->text().isEmpty());
+    QVERIFY(label("LblOverlayUrl")->text().isEmpty());
     QVERIFY(label("ImgLiveViewQr")->pixmap().isNull());
     QVERIFY(label("ImgOverlayQr")->pixmap().isNull());
     QTcpServer again;

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebSocket>
 
 #include <cmath>
 #include <memory>
@@ -174,7 +178,7 @@ private slots:
     void showsWhatAStreamShouldSee();
     void namesAreShownAsText_data();
     void namesAreShownAsText();
-    void followsTheFeedLive();
+    void followsTheFeedAndComesBack();
     void readmePictures();
 
 private:
@@ -182,6 +186,14 @@ private:
     bool runChromium(const QStringList &extraArguments, const QString &query, QByteArray *output);
     QImage screenshot(const QString &query, const QString &background);
     QByteArray dom(const QString &query);
+    QStringList chromiumArguments(const QStringList &extraArguments, const QString &query) const;
+    // The DevTools WebSocket of the overlay's tab; empty until Chromium lists it.
+    QString pageTarget(int devToolsPort);
+    // The value of a script in the page; empty when it did not answer.
+    QString evaluate(QWebSocket &page, const QString &expression);
+
+    QString m_pageSocketUrl;
+    int m_devToolsId = 0;
 
     QString m_chromium;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -218,7 +230,7 @@ void TestOverlay::cleanup()
     m_dir.reset();
 }
 
-bool TestOverlay::runChromium(const QStringList &extraArguments, const QString &query, QByteArray *output)
+QStringList TestOverlay::chromiumArguments(const QStringList &extraArguments, const QString &query) const
 {
     // The machine's network refuses what Chromium would fetch on its own: these keep it on the page.
     QStringList arguments{QStringLiteral("--headless"),
@@ -233,10 +245,16 @@ bool TestOverlay::runChromium(const QStringList &extraArguments, const QString &
                           QStringLiteral("--force-device-scale-factor=1"),
                           QStringLiteral("--hide-scrollbars"),
                           QStringLiteral("--window-size=%1,%2").arg(Width).arg(Height),
-                          QStringLiteral("--user-data-dir=") + m_dir->filePath(QStringLiteral("chromium")),
-                          QStringLiteral("--virtual-time-budget=5000")};
+                          QStringLiteral("--user-data-dir=") + m_dir->filePath(QStringLiteral("chromium"))};
     arguments += extraArguments;
     arguments += QStringLiteral("http://127.0.0.1:%1/overlay%2").arg(m_view->port()).arg(query);
+    return arguments;
+}
+
+bool TestOverlay::runChromium(const QStringList &extraArguments, const QString &query, QByteArray *output)
+{
+    const QStringList arguments
+        = chromiumArguments(QStringList{QStringLiteral("--virtual-time-budget=5000")} + extraArguments, query);
 
     QProcess chromium;
     chromium.setWorkingDirectory(m_dir->path());
@@ -395,23 +413,91 @@ void TestOverlay::namesAreShownAsText()
     QVERIFY(!page.contains(QLatin1String("<img")));
 }
 
-// The first state comes with the page; a change reaches it over the WebSocket while it shows.
-void TestOverlay::followsTheFeedLive()
+// The overlay in a browser that stays open: it shows the first state, follows a change over the WebSocket, keeps
+// its picture while the program is away and comes back by itself when it listens again on the same port. Read in
+// real time through Chromium's DevTools protocol (on loopback): a browser's virtual time does not wait for a socket.
+void TestOverlay::followsTheFeedAndComesBack()
 {
     m_events->set(parse(divePage(R"("First Diver")", R"("CAMO")", R"("Back dive pike")", false)));
-    // The feed changes once the overlay listens on its socket.
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (m_view->eventViewers() > 0) {
-            watch.stop();
-            m_events->set(parse(scoredDive));
-        }
+    QProcess chromium;
+    const QString devTools = m_dir->filePath(QStringLiteral("chromium/DevToolsActivePort"));
+    chromium.start(m_chromium,
+                   chromiumArguments({QStringLiteral("--remote-debugging-port=0")}, QStringLiteral("?still")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(devTools).size() > 0, ChromiumMs);
+    QFile file(devTools);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const int port = file.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+    QWebSocket page;
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_pageSocketUrl = pageTarget(port)).isEmpty(), ChromiumMs);
+    page.open(QUrl(m_pageSocketUrl));
+    QTRY_COMPARE_WITH_TIMEOUT(page.state(), QAbstractSocket::ConnectedState, 20000);
+    const auto shown = [&] {
+        return evaluate(
+            page, QStringLiteral("document.body.dataset.link + ' ' + document.getElementById('overlay').textContent"));
+    };
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shown().startsWith(QLatin1String("live ")) && shown().contains(QLatin1String("First Diver")), 20000);
+    m_events->set(parse(scoredDive));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shown().contains(QStringLiteral("Léa Tremblay")) && shown().contains(QLatin1String("76.80")), 20000);
+
+    const quint16 viewPort = m_view->port();
+    m_view.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(shown().startsWith(QLatin1String("reconnecting ")), 20000);
+    QVERIFY2(shown().contains(QStringLiteral("Léa Tremblay")), qPrintable(shown()));
+
+    m_events->set(parse(resultsPage(R"("Women 10m Platform Final")", R"("Léa Tremblay")")));
+    m_view = std::make_unique<LiveView>(*m_sign, *m_state, m_events.get());
+    QVERIFY(m_view->listen(QHostAddress::LocalHost, viewPort));
+    // The retries wait longer each time, up to 10 s.
+    QTRY_VERIFY_WITH_TIMEOUT(shown().startsWith(QLatin1String("live ")) && shown().contains(QStringLiteral("Zoé Roy")),
+                             30000);
+
+    page.close();
+    chromium.kill();
+    chromium.waitForFinished(5000);
+}
+
+QString TestOverlay::pageTarget(int devToolsPort)
+{
+    QNetworkAccessManager http;
+    std::unique_ptr<QNetworkReply> reply(
+        http.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(devToolsPort)))));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000))
+        return {};
+    const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
+    for (const QJsonValue &target : targets)
+        if (target[QLatin1String("type")].toString() == QLatin1String("page")
+            && target[QLatin1String("url")].toString().contains(QLatin1String("/overlay")))
+            return target[QLatin1String("webSocketDebuggerUrl")].toString();
+    return {};
+}
+
+QString TestOverlay::evaluate(QWebSocket &page, const QString &expression)
+{
+    const int id = ++m_devToolsId;
+    const QJsonObject call{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("method"), QStringLiteral("Runtime.evaluate")},
+        {QStringLiteral("params"),
+         QJsonObject{{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}}}};
+    QString value;
+    bool answered = false;
+    const auto connection = connect(&page, &QWebSocket::textMessageReceived, this, [&](const QString &message) {
+        const QJsonObject answer = QJsonDocument::fromJson(message.toUtf8()).object();
+        if (answer[QLatin1String("id")].toInt() != id)
+            return;
+        answered = true;
+        value = answer[QLatin1String("result")][QLatin1String("result")][QLatin1String("value")].toString();
     });
-    watch.start(5);
-    const QString page = QString::fromUtf8(dom(QStringLiteral("?still")));
-    QVERIFY2(page.contains(QStringLiteral("Léa Tremblay")), qPrintable(page.left(3000)));
-    QVERIFY(page.contains(QLatin1String("76.80")));
-    QVERIFY(!page.contains(QLatin1String("First Diver")));
+    page.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)));
+    QSignalSpy received(&page, &QWebSocket::textMessageReceived);
+    while (!answered && received.wait(5000)) { }
+    disconnect(connection);
+    return value;
 }
 
 // Not a test: with LUMENBOARD_OVERLAY_PICTURES=<folder>, draws the README's pictures of the overlay over a pool.

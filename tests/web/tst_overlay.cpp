@@ -298,7 +298,7 @@ void TestOverlay::showsWhatAStreamShouldSee_data()
     QTest::addColumn<QByteArray>("feed");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("shown"); // what the page says it shows
-    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("texts"); // shown as text; one that starts with "<": the page's own markup
     QTest::addColumn<QRect>("within"); // where every drawn pixel lies; empty: nothing drawn
 
     const QRect lowerHalf(0, Height / 2, Width, Height / 2);
@@ -326,6 +326,33 @@ void TestOverlay::showsWhatAStreamShouldSee_data()
                                             QStringLiteral("Zoé Roy"), QStringLiteral("219.40"),
                                             QStringLiteral("1–8 of 12")}
                              << QRect(0, Height / 3, Width, Height * 2 / 3);
+    QTest::newRow("medals") << QByteArray(
+        R"({"page":"medals","event":"Men 3m","meet":"","dives":[],"message":null,"countdown":null,
+            "list":{"title":"M 3M","first":1,"last":3,"count":3,"entries":[
+             {"medal":"gold","place":null,"tied":false,"name":"Tom Lee - CAL","team":"CAL","score":null},
+             {"medal":"silver","place":null,"tied":false,"name":"Éric Côté - MTL","team":"MTL","score":null},
+             {"medal":"bronze","place":null,"tied":false,"name":"Jon Park - TOR","team":"TOR","score":null}]}})")
+                            << QStringLiteral("?still") << QStringLiteral("list")
+                            << QStringList{QStringLiteral("<span class=\"medal p1\">"),
+                                           QStringLiteral("<span class=\"medal p3\">"),
+                                           QStringLiteral("Éric Côté - MTL")}
+                            << lowerHalf;
+    QTest::newRow("start list, above")
+        << QByteArray(R"({"page":"startList","event":"Men 3m","meet":"","dives":[],"message":null,"countdown":null,
+            "list":{"title":"M 3M","first":5,"last":6,"count":9,"entries":[
+             {"place":null,"tied":false,"name":"Tom Lee","team":"CAL","score":null,"startOrder":5},
+             {"place":null,"tied":false,"name":"Jon Park","team":"TOR","score":null,"startOrder":6}]}})")
+        << QStringLiteral("?still&position=top") << QStringLiteral("list")
+        << QStringList{QStringLiteral("<div class=\"place\">6</div>"), QStringLiteral("5–6 of 9")} << upperHalf;
+    QTest::newRow("message") << QByteArray(R"({"page":"message","event":"","meet":"","dives":[],"list":null,
+                                   "message":["Welcome","","to the pool","","","","",""],"countdown":null})")
+                             << QStringLiteral("?still") << QStringLiteral("words")
+                             << QStringList{QStringLiteral("Welcome"), QStringLiteral("to the pool")} << lowerHalf;
+    QTest::newRow("countdown, French") << QByteArray(R"({"page":"countdown","event":"","meet":"","dives":[],"list":null,
+                                   "message":null,"countdown":{"caption":"MEN 3M FINAL","start":"13:30"}})")
+                                       << QStringLiteral("?still&lang=fr") << QStringLiteral("words")
+                                       << QStringList{QStringLiteral("MEN 3M FINAL"), QStringLiteral("Début à 13:30")}
+                                       << lowerHalf;
     QTest::newRow("blank") << emptyPage("blank") << QStringLiteral("?still") << QStringLiteral("nothing")
                            << QStringList() << QRect();
     QTest::newRow("logo") << emptyPage("logo") << QString() << QStringLiteral("nothing") << QStringList() << QRect();
@@ -345,7 +372,7 @@ void TestOverlay::showsWhatAStreamShouldSee()
     const QString page = QString::fromUtf8(dom(query));
     QVERIFY2(page.contains(QStringLiteral("data-shown=\"%1\"").arg(shown)), qPrintable(page.left(3000)));
     for (const QString &text : texts)
-        QVERIFY2(page.contains(asText(text)), qPrintable(text));
+        QVERIFY2(page.contains(text.startsWith(u'<') ? text : asText(text)), qPrintable(text));
 
     const QImage image = screenshot(query, QStringLiteral("00b140ff"));
     QCOMPARE(image.size(), QSize(Width, Height));

@@ -162,8 +162,13 @@ void LiveViewPanel::showAddress()
     if (!liveView()) {
         for (QLabel *label : {LblLiveViewUrl, ImgLiveViewQr, LblOverlayUrl, ImgOverlayQr})
             label->clear();
+        // An empty line would still take its height from the test pages above.
+        LblLiveViewUrl->hide();
+        LblOverlayUrl->hide();
         return;
     }
+    LblLiveViewUrl->show();
+    LblOverlayUrl->show();
     const QString url = m_service->url();
     if (url == LblLiveViewUrl->text())
         return;

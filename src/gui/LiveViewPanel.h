@@ -17,7 +17,9 @@ class LiveViewPanel : public QFrame
 
 public:
     static constexpr int DefaultPort = 8080; // when the command line gave no --web-port
-    static constexpr int QrSize = 80; // at most, in pixels
+    // At most, in pixels: two a module up to version 3 (37 modules with the quiet zone), which holds any IPv4
+    // address of the overlay with its port.
+    static constexpr int QrSize = 74;
 
     // webPort: the command line's --web-port, below 0 when it gave none.
     LiveViewPanel(int webPort, const SharedState &state, QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SharedState.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,6 +22,19 @@ class ArrivalServer
 {
 public:
     ~ArrivalServer() { stop(); }
+
+    // The program's side: the display in use, the first sign at 127.0.0.1:port, the pace given, no log.
+    static void pointSignAt(SharedState &state, quint16 port, int interval)
+    {
+        state.setDisplayUsed(true);
+        state.setLoggingShown(false);
+        state.setLanType(Connection::Wifi);
+        Settings settings = state.settings();
+        settings.WifiIP = QStringLiteral("127.0.0.1");
+        settings.WifiPort = port;
+        state.setSettings(settings);
+        state.setOutputIntervalMs(interval);
+    }
 
     quint16 start()
     {
@@ -52,6 +67,17 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_arrivals;
+    }
+    // Milliseconds between one packet's arrival and the next, smallest first.
+    std::vector<double> gapsMs() const
+    {
+        std::vector<std::chrono::nanoseconds> sorted = arrivals();
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<double> gaps;
+        for (size_t i = 1; i < sorted.size(); ++i)
+            gaps.push_back(std::chrono::duration<double, std::milli>(sorted[i] - sorted[i - 1]).count());
+        std::sort(gaps.begin(), gaps.end());
+        return gaps;
     }
 
 private:

@@ -14,17 +14,9 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <mutex>
-#include <netinet/in.h>
 #include <numeric>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -56,14 +48,7 @@ int main(int argc, char *argv[])
     }
 
     SharedState state;
-    state.setDisplayUsed(true);
-    state.setLoggingShown(false);
-    state.setLanType(Connection::Wifi);
-    Settings settings = state.settings();
-    settings.WifiIP = QStringLiteral("127.0.0.1");
-    settings.WifiPort = port;
-    state.setSettings(settings);
-    state.setOutputIntervalMs(interval);
+    ArrivalServer::pointSignAt(state, port, interval);
     OutputQueue queue;
     PacketLog log;
     TcpSignLink link;
@@ -94,23 +79,19 @@ int main(int argc, char *argv[])
     load.stop();
     server.stop();
 
-    std::vector<std::chrono::nanoseconds> arrivals = server.arrivals();
-    std::sort(arrivals.begin(), arrivals.end());
-    if (arrivals.size() < 2) {
-        std::fprintf(stderr, "only %zu packet(s) arrived\n", arrivals.size());
+    const size_t arrived = server.arrivals().size();
+    const std::vector<double> gaps = server.gapsMs();
+    if (gaps.empty()) {
+        std::fprintf(stderr, "only %zu packet(s) arrived\n", arrived);
         return 1;
     }
-    std::vector<double> gaps;
-    for (size_t i = 1; i < arrivals.size(); ++i)
-        gaps.push_back(std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count());
     const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / double(gaps.size());
     const long below = std::count_if(gaps.begin(), gaps.end(), [interval](double gap) { return gap < interval; });
-    std::sort(gaps.begin(), gaps.end());
 
-    std::printf("pacing: %zu of %d packets arrived, interval %d ms, sender's loop blocked up to %d ms\n",
-                arrivals.size(), count, interval, busy);
+    std::printf("pacing: %zu of %d packets arrived, interval %d ms, sender's loop blocked up to %d ms\n", arrived,
+                count, interval, busy);
     std::printf("gap at the sign (ms): count %zu  min %.3f  p50 %.3f  p99 %.3f  max %.3f  mean %.3f\n", gaps.size(),
                 gaps.front(), percentile(gaps, 0.5), percentile(gaps, 0.99), gaps.back(), mean);
     std::printf("gaps below the interval: %ld; mean minus interval: %.3f ms\n", below, mean - interval);
-    return arrivals.size() == size_t(count) ? 0 : 1;
+    return arrived == size_t(count) ? 0 : 1;
 }

@@ -64,14 +64,7 @@ Figures run(QCoreApplication &app, Other other, int interval, int count)
         return figures;
 
     SharedState state;
-    state.setDisplayUsed(true);
-    state.setLoggingShown(false);
-    state.setLanType(Connection::Wifi);
-    Settings settings = state.settings();
-    settings.WifiIP = QStringLiteral("127.0.0.1");
-    settings.WifiPort = port;
-    state.setSettings(settings);
-    state.setOutputIntervalMs(interval);
+    ArrivalServer::pointSignAt(state, port, interval);
     OutputQueue queue;
     PacketLog log;
     TcpSignLink link;
@@ -98,12 +91,8 @@ Figures run(QCoreApplication &app, Other other, int interval, int count)
     app.exec();
     server.stop();
 
-    std::vector<std::chrono::nanoseconds> arrivals = server.arrivals();
-    std::sort(arrivals.begin(), arrivals.end());
-    figures.arrived = arrivals.size();
-    for (size_t i = 1; i < arrivals.size(); ++i)
-        figures.gaps.push_back(std::chrono::duration<double, std::milli>(arrivals[i] - arrivals[i - 1]).count());
-    std::sort(figures.gaps.begin(), figures.gaps.end());
+    figures.arrived = server.arrivals().size();
+    figures.gaps = server.gapsMs();
     return figures;
 }
 

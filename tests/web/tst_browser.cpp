@@ -1,5 +1,6 @@
 // The live view in a real browser: headless Chromium loads the page from the program, and what it renders is
 // compared with the rows the sign shows.
+#include "HeadlessChromium.h"
 #include "TestSupport.h"
 #include "app/TDM.h"
 #include "base/Clock.h"
@@ -9,15 +10,10 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Chromium starts slowly on a loaded machine; it is still bounded.
-constexpr int ChromiumMs = 100000;
 
 QString unescapeHtml(QString text)
 {
@@ -66,7 +62,7 @@ private:
 
 void TestBrowser::initTestCase()
 {
-    m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    m_chromium = HeadlessChromium::program();
     if (m_chromium.isEmpty())
         QSKIP("chromium is not installed (scripts/install-deps installs it): the browser test does not run");
 }
@@ -101,39 +97,9 @@ void TestBrowser::showPage(const QStringList &rows)
 
 bool TestBrowser::runChromium(const QStringList &extraArguments, const QString &path, QByteArray *output)
 {
-    // The machine's network refuses what Chromium would fetch on its own: these keep it on the page.
-    QStringList arguments{QStringLiteral("--headless"),
-                          QStringLiteral("--no-sandbox"),
-                          QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--disable-quic"),
-                          QStringLiteral("--no-first-run"),
-                          QStringLiteral("--disable-background-networking"),
-                          QStringLiteral("--disable-component-update"),
-                          QStringLiteral("--disable-sync"),
-                          QStringLiteral("--no-proxy-server"),
-                          QStringLiteral("--force-device-scale-factor=1"),
-                          QStringLiteral("--user-data-dir=") + m_dir->filePath(QStringLiteral("chromium")),
-                          QStringLiteral("--virtual-time-budget=5000")};
-    arguments += extraArguments;
-    arguments += url(path);
-
-    QProcess chromium;
-    chromium.setWorkingDirectory(m_dir->path());
-    QSignalSpy finished(&chromium, &QProcess::finished);
-    chromium.start(m_chromium, arguments);
-    if (!finished.wait(ChromiumMs)) {
-        qWarning() << "chromium did not finish:" << chromium.readAllStandardError().right(2000);
-        chromium.kill();
-        chromium.waitForFinished(5000);
-        return false;
-    }
-    if (chromium.exitStatus() != QProcess::NormalExit || chromium.exitCode() != 0) {
-        qWarning() << "chromium failed:" << chromium.exitCode() << chromium.readAllStandardError().right(2000);
-        return false;
-    }
-    if (output)
-        *output = chromium.readAllStandardOutput();
-    return true;
+    const QStringList arguments = HeadlessChromium::arguments(m_dir->filePath(QStringLiteral("chromium")))
+        + QStringList{QStringLiteral("--virtual-time-budget=5000")} + extraArguments + QStringList{url(path)};
+    return HeadlessChromium::run(m_chromium, arguments, m_dir->path(), output);
 }
 
 void TestBrowser::pageMirrorsTheSignRows()

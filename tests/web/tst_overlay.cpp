@@ -1,5 +1,6 @@
 // The broadcast overlay in a real browser: headless Chromium loads /overlay from a live view fed by a fixed
 // competition, over a known background colour, as a streaming program's browser source would.
+#include "HeadlessChromium.h"
 #include "app/EventSource.h"
 #include "base/SharedState.h"
 #include "sign/SignModel.h"
@@ -16,7 +17,6 @@
 #include <QPainterPath>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,8 +27,6 @@
 
 namespace {
 
-// Chromium starts slowly on a loaded machine; it is still bounded.
-constexpr int ChromiumMs = 100000;
 constexpr int Width = 1920;
 constexpr int Height = 1080;
 // What a browser source lays the page over; the overlay paints nothing of its own behind its panels.
@@ -205,7 +203,7 @@ private:
 
 void TestOverlay::initTestCase()
 {
-    m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    m_chromium = HeadlessChromium::program();
     if (m_chromium.isEmpty())
         QSKIP("chromium is not installed (scripts/install-deps installs it): the overlay test does not run");
 }
@@ -232,47 +230,17 @@ void TestOverlay::cleanup()
 
 QStringList TestOverlay::chromiumArguments(const QStringList &extraArguments, const QString &query) const
 {
-    // The machine's network refuses what Chromium would fetch on its own: these keep it on the page.
-    QStringList arguments{QStringLiteral("--headless"),
-                          QStringLiteral("--no-sandbox"),
-                          QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--disable-quic"),
-                          QStringLiteral("--no-first-run"),
-                          QStringLiteral("--disable-background-networking"),
-                          QStringLiteral("--disable-component-update"),
-                          QStringLiteral("--disable-sync"),
-                          QStringLiteral("--no-proxy-server"),
-                          QStringLiteral("--force-device-scale-factor=1"),
-                          QStringLiteral("--hide-scrollbars"),
-                          QStringLiteral("--window-size=%1,%2").arg(Width).arg(Height),
-                          QStringLiteral("--user-data-dir=") + m_dir->filePath(QStringLiteral("chromium"))};
-    arguments += extraArguments;
-    arguments += QStringLiteral("http://127.0.0.1:%1/overlay%2").arg(m_view->port()).arg(query);
-    return arguments;
+    return HeadlessChromium::arguments(m_dir->filePath(QStringLiteral("chromium")))
+        + QStringList{QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=%1,%2").arg(Width).arg(Height)}
+    + extraArguments + QStringList{QStringLiteral("http://127.0.0.1:%1/overlay%2").arg(m_view->port()).arg(query)};
 }
 
 bool TestOverlay::runChromium(const QStringList &extraArguments, const QString &query, QByteArray *output)
 {
-    const QStringList arguments
-        = chromiumArguments(QStringList{QStringLiteral("--virtual-time-budget=5000")} + extraArguments, query);
-
-    QProcess chromium;
-    chromium.setWorkingDirectory(m_dir->path());
-    QSignalSpy finished(&chromium, &QProcess::finished);
-    chromium.start(m_chromium, arguments);
-    if (!finished.wait(ChromiumMs)) {
-        qWarning() << "chromium did not finish:" << chromium.readAllStandardError().right(2000);
-        chromium.kill();
-        chromium.waitForFinished(5000);
-        return false;
-    }
-    if (chromium.exitStatus() != QProcess::NormalExit || chromium.exitCode() != 0) {
-        qWarning() << "chromium failed:" << chromium.exitCode() << chromium.readAllStandardError().right(2000);
-        return false;
-    }
-    if (output)
-        *output = chromium.readAllStandardOutput();
-    return true;
+    return HeadlessChromium::run(
+        m_chromium,
+        chromiumArguments(QStringList{QStringLiteral("--virtual-time-budget=5000")} + extraArguments, query),
+        m_dir->path(), output);
 }
 
 // background: RRGGBBAA, as Chromium takes it.
@@ -450,13 +418,13 @@ void TestOverlay::followsTheFeedAndComesBack()
     const QString devTools = m_dir->filePath(QStringLiteral("chromium/DevToolsActivePort"));
     chromium.start(m_chromium,
                    chromiumArguments({QStringLiteral("--remote-debugging-port=0")}, QStringLiteral("?still")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile(devTools).size() > 0, ChromiumMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(devTools).size() > 0, HeadlessChromium::WaitMs);
     QFile file(devTools);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const int port = file.readLine().trimmed().toInt();
     QVERIFY(port > 0);
     QWebSocket page;
-    QTRY_VERIFY_WITH_TIMEOUT(!(m_pageSocketUrl = pageTarget(port)).isEmpty(), ChromiumMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_pageSocketUrl = pageTarget(port)).isEmpty(), HeadlessChromium::WaitMs);
     page.open(QUrl(m_pageSocketUrl));
     QTRY_COMPARE_WITH_TIMEOUT(page.state(), QAbstractSocket::ConnectedState, 20000);
     const auto shown = [&] {

@@ -28,7 +28,7 @@ LiveClients::~LiveClients()
     }
 }
 
-void LiveClients::add(QWebSocket *socket, const QString &board)
+void LiveClients::add(QWebSocket *socket)
 {
     if (count() >= m_maximum) {
         socket->close(QWebSocketProtocol::CloseCodeBadOperation, QStringLiteral("too many viewers"));
@@ -40,13 +40,18 @@ void LiveClients::add(QWebSocket *socket, const QString &board)
     socket->setMaxAllowedIncomingMessageSize(MaximumIncoming);
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { remove(socket); });
     connect(socket, &QWebSocket::bytesWritten, this, [this, socket](qint64 bytes) { written(socket, bytes); });
-    send(socket, m_clients[socket], board);
+    send(socket, m_clients[socket], QString::fromUtf8(m_latest));
 }
 
-void LiveClients::broadcast(const QString &board)
+bool LiveClients::publish(const QByteArray &frame)
 {
+    if (frame == m_latest)
+        return false;
+    m_latest = frame;
+    const QString text = QString::fromUtf8(frame);
     for (auto it = m_clients.begin(); it != m_clients.end(); ++it)
-        send(it.key(), it.value(), board);
+        send(it.key(), it.value(), text);
+    return true;
 }
 
 void LiveClients::send(QWebSocket *socket, Client &client, const QString &board)

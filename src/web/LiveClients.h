@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 class QWebSocket;
 
-// The browsers watching the board. Each gets every change, except one that cannot keep up: it
-// misses frames and gets the latest when its socket has drained, so it never holds up the others.
+// The browsers watching one WebSocket path. Each gets the latest frame when it comes and every change after,
+// except one that cannot keep up: it misses frames and gets the latest when its socket has drained, so it
+// never holds up the others.
 class LiveClients : public QObject
 {
     Q_OBJECT
@@ -16,9 +18,10 @@ public:
     explicit LiveClients(int maximum, QObject *parent = nullptr);
     ~LiveClients() override;
 
-    // Takes the socket; a socket beyond the maximum is closed at once.
-    void add(QWebSocket *socket, const QString &board);
-    void broadcast(const QString &board);
+    // Takes the socket and sends it the latest frame; a socket beyond the maximum is closed at once.
+    void add(QWebSocket *socket);
+    // Sends the frame to every client unless it is the latest already; false then.
+    bool publish(const QByteArray &frame);
     int count() const { return int(m_clients.size()); }
 
 private:
@@ -34,4 +37,5 @@ private:
 
     int m_maximum;
     QHash<QWebSocket *, Client> m_clients;
+    QByteArray m_latest;
 };

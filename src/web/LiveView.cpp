@@ -90,7 +90,7 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, const Ev
             m_eventDue = true;
             QMetaObject::invokeMethod(this, &LiveView::publishEvent, Qt::QueuedConnection);
         });
-        m_eventSent = event();
+        m_eventClients->publish(event());
     }
     m_http.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QByteArray allow = allowed(request.url().path(), m_events != nullptr);
@@ -102,7 +102,7 @@ LiveView::LiveView(const SignModel &model, const SharedState &settings, const Ev
     // Queued: the output tick sends its packet first, the viewers are served after.
     connect(&model, &SignModel::changed, this, &LiveView::publish, Qt::QueuedConnection);
     connect(&m_clockTimer, &QTimer::timeout, this, &LiveView::publish);
-    m_published = board();
+    m_clients->publish(board());
 }
 
 LiveView::~LiveView() = default;
@@ -168,12 +168,8 @@ QByteArray LiveView::board() const
 
 void LiveView::publish()
 {
-    const QByteArray now = board();
-    if (now == m_published)
-        return;
-    m_published = now;
-    m_clients->broadcast(QString::fromUtf8(now));
-    emit published();
+    if (m_clients->publish(board()))
+        emit published();
 }
 
 QByteArray LiveView::event() const
@@ -184,12 +180,8 @@ QByteArray LiveView::event() const
 void LiveView::publishEvent()
 {
     m_eventDue = false;
-    const QByteArray now = event();
-    if (now == m_eventSent)
-        return;
-    m_eventSent = now;
-    m_eventClients->broadcast(QString::fromUtf8(now));
-    emit eventPublished();
+    if (m_eventClients->publish(event()))
+        emit eventPublished();
 }
 
 void LiveView::acceptWebSockets()
@@ -198,8 +190,8 @@ void LiveView::acceptWebSockets()
         QWebSocket *socket = m_http.nextPendingWebSocketConnection().release();
         // Only the routes above upgrade: a socket not on /event is on /live.
         if (m_events && socket->requestUrl().path() == QLatin1String("/event"))
-            m_eventClients->add(socket, QString::fromUtf8(m_eventSent));
+            m_eventClients->add(socket);
         else
-            m_clients->add(socket, QString::fromUtf8(m_published));
+            m_clients->add(socket);
     }
 }

@@ -69,8 +69,6 @@ private:
     const EventSource *m_events;
     LiveClients *m_eventClients;
     QTimer m_clockTimer;
-    QByteArray m_published;
-    QByteArray m_eventSent;
     bool m_eventDue = false; // a change is waiting to be read
     QString m_error;
 };

@@ -12,6 +12,9 @@ public:
     using Time = std::chrono::nanoseconds; // a monotonic clock's reading
     using Ms = std::chrono::milliseconds;
 
+    // The clock Qt's timers run on, so a timer armed for the wait ends where the pacer counts.
+    static Time now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
     explicit Pacer(Ms interval)
         : m_interval(interval)
     {

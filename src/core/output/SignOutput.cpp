@@ -28,12 +28,6 @@ SignOutput::SignOutput(SharedState &state, OutputQueue &queue, PacketLog &log, S
     connect(&m_transport, &SignTransport::failed, this, &SignOutput::sendFailed);
 }
 
-Pacer::Time SignOutput::now()
-{
-    // The clock Qt's timers run on, so a timer armed for the wait ends where the pacer counts.
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 int SignOutput::packetsQueued() const
 {
     return m_taken + int(m_queue.pairCount());
@@ -49,20 +43,20 @@ void SignOutput::enable()
     m_taken = 0;
     emit progressed(m_taken, packetsQueued());
     // As an enabled timer does, the first tick comes one interval later.
-    m_pacer.doneAt(now());
+    m_pacer.doneAt(Pacer::now());
     schedule();
 }
 
 void SignOutput::schedule()
 {
     if (m_running)
-        m_timer.start(m_pacer.waitFrom(now()));
+        m_timer.start(m_pacer.waitFrom(Pacer::now()));
 }
 
 void SignOutput::timerFired()
 {
     // Within the last millisecond, or after a change of interval: not yet.
-    if (!m_pacer.isDue(now())) {
+    if (!m_pacer.isDue(Pacer::now())) {
         schedule();
         return;
     }
@@ -90,7 +84,7 @@ void SignOutput::sendEnded()
     // Fanned out, the first sign's sender waits for its link.
     if (isFannedOut())
         return;
-    m_pacer.doneAt(now());
+    m_pacer.doneAt(Pacer::now());
     schedule();
 }
 
@@ -123,7 +117,7 @@ void SignOutput::tick()
     if (!isFannedOut() && m_transport.isBusy())
         return;
 
-    const Pacer::Time tick = now();
+    const Pacer::Time tick = Pacer::now();
     const OutputItem OutPacket = m_queue.takeFirst();
     UpdateTimeline::mark("tick");
     const bool toSign = !OutPacket.isPause() && m_state.useDisplay();
@@ -160,7 +154,7 @@ void SignOutput::fanOut()
     UpdateTimeline::mark("tick");
     for (SignSender *sender : std::as_const(m_senders))
         sender->push(OutPacket);
-    m_pacer.doneAt(now());
+    m_pacer.doneAt(Pacer::now());
     if (!OutPacket.isPause()) {
         ++m_taken;
         emit packetTaken(OutPacket.packet);

@@ -45,7 +45,6 @@ signals:
     void progressed(int taken, int queued);
 
 private:
-    static Pacer::Time now();
     void enable();
     void schedule();
     void timerFired();

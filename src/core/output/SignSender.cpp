@@ -24,11 +24,6 @@ SignSender::SignSender(int number, SharedState &state, PacketLog &log, SignTrans
     connect(&m_transport, &SignTransport::failed, this, &SignSender::sendEnded);
 }
 
-Pacer::Time SignSender::now()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 QString SignSender::address() const
 {
     const Address a = m_address();
@@ -72,14 +67,14 @@ void SignSender::trim()
 void SignSender::schedule()
 {
     m_pacer.setInterval(Pacer::Ms(m_state.outputInterval()));
-    m_timer.start(m_pacer.waitFrom(now()));
+    m_timer.start(m_pacer.waitFrom(Pacer::now()));
 }
 
 void SignSender::timerFired()
 {
     if (m_sending)
         return; // the send's end goes on
-    if (!m_pacer.isDue(now())) {
+    if (!m_pacer.isDue(Pacer::now())) {
         schedule();
         return;
     }
@@ -89,7 +84,7 @@ void SignSender::timerFired()
     }
     const OutputItem item = m_backlog.takeFirst();
     if (item.isPause() || !m_state.useDisplay()) {
-        m_pacer.doneAt(now());
+        m_pacer.doneAt(Pacer::now());
         next();
         return;
     }
@@ -108,7 +103,7 @@ void SignSender::sendEnded()
     if (!m_sending)
         return;
     m_sending = false;
-    m_pacer.doneAt(now());
+    m_pacer.doneAt(Pacer::now());
     // Not answering now: what waits goes but the newest.
     trim();
     next();

@@ -51,7 +51,6 @@ signals:
     void fellBehind(const QString &report);
 
 private:
-    static Pacer::Time now();
     void schedule();
     void timerFired();
     void sendEnded();
